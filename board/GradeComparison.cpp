@@ -1,0 +1,54 @@
+#include "board/GradeComparison.h"
+
+#include "app/SinglePrecision.h"
+#include "board/BoardStrength.h"
+#include "ui/NumberText.h"
+
+#include <cmath>
+
+namespace vantrel {
+
+float CutToThousandths(double value)
+{
+    return ToSingle(std::floor(value * 1000) / 1000);
+}
+
+std::optional<float> GradeSafetyFactor(const CaseData& data, double safetyFactor)
+{
+    if (safetyFactor == 0)
+        return std::nullopt;
+    const double unfactoredLoad = data.RequiredCfl / safetyFactor;
+    if (unfactoredLoad == 0)
+        return std::nullopt;
+    return CutToThousandths(data.GradeCfl / unfactoredLoad);
+}
+
+std::string GradeDesignation(const CaseData& data)
+{
+    std::string text = NumberText(data.OuterLinerWeight) + data.OuterLinerType + "/";
+    if (data.FluteType == "BC")
+        text += NumberText(data.CentreLinerWeight) + data.CentreLinerType + "/";
+    return text + NumberText(data.InnerLinerWeight) + data.InnerLinerType + "/" + data.FluteType;
+}
+
+std::string FlutingDesignation(const CaseData& data)
+{
+    return NumberText(data.FlutingWeight) + data.FlutingType;
+}
+
+std::array<GraphBar, 5> GradeGraphBars(const CaseData& data)
+{
+    std::array<GraphBar, 5> bars = {{
+        {"REQCFL", data.RequiredCfl},
+        {"GRDCFL", data.GradeCfl},
+    }};
+    for (std::size_t i = 0; i < ReferenceGrades.size(); ++i) {
+        const ReferenceGrade& grade = ReferenceGrades[i];
+        const double load = McKeeConstant * grade.ect *
+                            McKeeRoot(grade.caliperCm, data.WorkingPerimeter) / NewtonsPerKilogram;
+        bars[i + 2] = {grade.label, std::floor(load)};
+    }
+    return bars;
+}
+
+} // namespace vantrel

@@ -1,0 +1,55 @@
+#include "board/PalletMetrics.h"
+
+#include "app/SinglePrecision.h"
+#include "board/BoardConstants.h"
+#include "board/GradeComparison.h"
+
+#include <cmath>
+
+namespace vantrel {
+namespace {
+
+constexpr double PalletHeight = 150;      // mm
+constexpr double PalletArea = 1200000;    // mm², 1200 × 1000
+
+std::optional<float> CutRatio(double dividend, double divisor)
+{
+    if (divisor == 0)
+        return std::nullopt;
+    return CutToThousandths(dividend / divisor);
+}
+
+} // namespace
+
+std::optional<float> LengthToWidthRatio(const CaseData& data)
+{
+    return CutRatio(data.CaseLength, data.CaseWidth);
+}
+
+std::optional<float> PerimeterToDepthRatio(const CaseData& data)
+{
+    return CutRatio(data.WorkingPerimeter, data.CaseDepth);
+}
+
+PalletMetrics CalcPalletMetrics(const CaseData& data)
+{
+    const FluteConstants& flute = LookupFluteConstants(data.FluteType);
+    const float externalHeight = ToSingle(flute.DepthAllowance + data.CaseDepth);
+    const float footprintArea = ToSingle((data.CaseLength + flute.SideAllowance) *
+                                         (data.CaseWidth + flute.SideAllowance));
+    const float stackHeight = ToSingle(double(externalHeight) * data.LayersPerPallet);
+
+    PalletMetrics metrics{};
+    metrics.LengthToWidth = LengthToWidthRatio(data);
+    metrics.PerimeterToDepth = PerimeterToDepthRatio(data);
+    metrics.StackHeight = stackHeight;
+    metrics.StackHeightWithPallet = ToSingle(stackHeight + PalletHeight);
+    metrics.StandardSafetyFactor = GradeSafetyFactor(data, data.SafetyFactor);
+    metrics.SimpleSafetyFactor =
+        CutRatio(data.GradeCfl, double(data.CaseWeight) * data.LayersPerPallet);
+    if (footprintArea != 0)
+        metrics.CasesPerPallet = ToSingle(std::floor(PalletArea / footprintArea));
+    return metrics;
+}
+
+} // namespace vantrel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/CaseData.h"
+
+#include <optional>
+
+namespace vantrel {
+
+// The further figures of a case: proportions, the height of one pallet load,
+// two safety factors and how many case footprints fit a 1200 × 1000 mm
+// pallet. A figure whose divisor is 0 has no value.
+struct PalletMetrics {
+    std::optional<float> LengthToWidth;
+    std::optional<float> PerimeterToDepth;
+    float StackHeight;            // mm, one pallet load of cases
+    float StackHeightWithPallet;  // mm
+    std::optional<float> StandardSafetyFactor;
+    std::optional<float> SimpleSafetyFactor; // grade CFL over the weight of one load
+    std::optional<float> CasesPerPallet;
+};
+
+// Floored to three decimals; no value when the width is 0.
+std::optional<float> LengthToWidthRatio(const CaseData& data);
+// Floored to three decimals; no value when the depth is 0.
+std::optional<float> PerimeterToDepthRatio(const CaseData& data);
+
+PalletMetrics CalcPalletMetrics(const CaseData& data);
+
+} // namespace vantrel

@@ -1,0 +1,83 @@
+#include "board/RequiredLoad.h"
+
+#include "app/SinglePrecision.h"
+#include "board/BoardStrength.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace vantrel {
+
+void CalcTimeFactor(CaseData& data)
+{
+    data.TimeFactor = ToSingle(72.351 - 4.085 * std::log(double(data.TimeUnderLoad)));
+    data.TimeFactor = ToSingle(100 - double(data.TimeFactor));
+    data.TimeFactor = ToSingle(data.TimeFactor / 100.0 + 1);
+}
+
+void CalcPrintFactor(CaseData& data)
+{
+    const double c = data.PrintCoverage;
+    data.PrintFactor = ToSingle(0.1041021 + 0.06263516 * c + 0.0008709245 * c * c);
+    data.PrintFactor = ToSingle(data.PrintFactor / 100.0 + 1);
+}
+
+void CalcHumidityFactor(CaseData& data)
+{
+    const double r = data.RelativeHumidity;
+    data.MoistureContent = ToSingle(2.64958075655 * std::pow(2.718281828, 0.0197433328289 * r));
+    data.HumidityFactor = ToSingle(data.MoistureContent - 7.0);
+    const double h = data.HumidityFactor;
+    data.HumidityFactor = ToSingle(-0.152879 + 7.179054 * h - 0.238726 * h * h +
+                                   0.001282674 * h * h * h + 0.0001122882 * h * h * h * h);
+    data.HumidityFactor = ToSingle(data.HumidityFactor / 100.0 + 1);
+}
+
+void CalcCarryFactor(const float& carry, float& factor)
+{
+    factor = ToSingle((100 - double(carry)) / 100);
+}
+
+bool RaiseTimeToOneDay(CaseData& data)
+{
+    if (data.TimeUnderLoad >= 1)
+        return false;
+    data.TimeUnderLoad = 1;
+    return true;
+}
+
+void CalcRequiredCfl(CaseData& data, double safetyFactor)
+{
+    // Counted wider than the 16-bit fields: layers × pallets may pass 32767.
+    const std::int32_t casesAbove = std::int32_t{data.LayersPerPallet} * data.PalletsHigh - 1;
+    const std::int32_t palletsAbove = std::int32_t{data.PalletsHigh} - 1;
+    const double load = data.CaseWeight * double(casesAbove) + data.PalletWeight * double(palletsAbove);
+
+    data.RequiredCfl = ToSingle(load * data.TimeFactor * data.PatternFactor * data.PrintFactor *
+                                data.HumidityFactor);
+    data.RequiredCfl = ToSingle(data.RequiredCfl * safetyFactor);
+    // A product that carries the whole load (or more) is not taken off.
+    if (data.CarryFactor > 0)
+        data.RequiredCfl = ToSingle(double(data.RequiredCfl) * data.CarryFactor);
+}
+
+void CalcRequiredEct(CaseData& data)
+{
+    const double root = McKeeRoot(data.BoardCaliper, data.WorkingPerimeter);
+    if (root == 0) {
+        data.RequiredEct.reset();
+        return;
+    }
+    data.RequiredEct = ToSingle(data.RequiredCfl * NewtonsPerKilogram / McKeeConstant / root);
+}
+
+void CalcRequirement(CaseData& data, double safetyFactor)
+{
+    CalcTimeFactor(data);
+    CalcPrintFactor(data);
+    CalcHumidityFactor(data);
+    CalcCarryFactor(data.ProductCarry, data.CarryFactor);
+    CalcRequiredCfl(data, safetyFactor);
+}
+
+} // namespace vantrel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/CaseData.h"
+
+namespace vantrel {
+
+// Condition factors of the stacking conditions; each writes its own fields.
+void CalcTimeFactor(CaseData& data); // TimeUnderLoad must be at least 1 day
+void CalcPrintFactor(CaseData& data);
+void CalcHumidityFactor(CaseData& data);
+void CalcCarryFactor(const float& carry, float& factor);
+
+// Raises a time under load below one day to one day, as every calculation
+// of the requirement does first. Returns whether it changed the time.
+bool RaiseTimeToOneDay(CaseData& data);
+
+// Required case failure load of the bottom case, with the given safety factor.
+void CalcRequiredCfl(CaseData& data, double safetyFactor);
+
+// The ECT the current board would need to reach RequiredCfl; no value when
+// the board has no positive caliper × perimeter.
+void CalcRequiredEct(CaseData& data);
+
+// The four factors and the requirement, in the order every calculation runs them.
+void CalcRequirement(CaseData& data, double safetyFactor);
+
+} // namespace vantrel

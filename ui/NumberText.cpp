@@ -1,0 +1,80 @@
+#include "ui/NumberText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vantrel {
+namespace {
+
+// Writes a finite magnitude with `digits` significant digits, trailing zeros
+// removed.
+std::string Magnitude(double magnitude, int digits)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, magnitude);
+    const std::string scientific(buffer);
+    const auto ePos = scientific.find('e');
+    const int exponent = std::atoi(scientific.c_str() + ePos + 1);
+
+    std::string mantissa = scientific.substr(0, 1) + scientific.substr(2, ePos - 2);
+    while (mantissa.size() > 1 && mantissa.back() == '0')
+        mantissa.pop_back();
+
+    if (exponent >= digits || exponent < -5) {
+        std::string text = mantissa.substr(0, 1);
+        if (mantissa.size() > 1)
+            text += "." + mantissa.substr(1);
+        char tail[16];
+        std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        return text + tail;
+    }
+    if (exponent < 0)
+        return "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
+
+    const auto integerDigits = static_cast<std::size_t>(exponent + 1);
+    if (mantissa.size() <= integerDigits)
+        return mantissa + std::string(integerDigits - mantissa.size(), '0');
+    return mantissa.substr(0, integerDigits) + "." + mantissa.substr(integerDigits);
+}
+
+std::string SignedText(double value, int digits)
+{
+    if (!std::isfinite(value))
+        return NoValueText;
+    if (value == 0)
+        return " 0";
+    return (value < 0 ? "-" : " ") + Magnitude(std::fabs(value), digits);
+}
+
+} // namespace
+
+std::string NumberText(float value)
+{
+    return SignedText(value, 7);
+}
+
+std::string NumberText(double value)
+{
+    return SignedText(value, 15);
+}
+
+std::string NumberText(std::int16_t value)
+{
+    return (value < 0 ? "" : " ") + std::to_string(value);
+}
+
+std::string NumberText(std::optional<float> value)
+{
+    return value ? NumberText(*value) : NoValueText;
+}
+
+std::string PlainNumberText(std::optional<float> value)
+{
+    std::string text = NumberText(value);
+    if (text.starts_with(' '))
+        text.erase(0, 1);
+    return text;
+}
+
+} // namespace vantrel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vantrel {
+
+// Shown wherever a figure has no value (a divisor of zero, no load to carry).
+inline constexpr const char* NoValueText = " n/a";
+
+// Number to text as every field, caption and print-out writes it: a blank
+// before a value that is not negative, a minus sign before a negative one,
+// the shortest decimal form (7 significant digits for a 32-bit value, 15 for
+// a 64-bit one), no point for whole numbers and no zero before the point of a
+// value below one (" .5"). Values far outside the program's range take the
+// exponent form (" 1.5E+07").
+std::string NumberText(float value);
+std::string NumberText(double value);
+std::string NumberText(std::int16_t value);
+
+// A figure that may have no value is written as NoValueText.
+std::string NumberText(std::optional<float> value);
+
+// NumberText without its leading blank, for texts such as the grade safety factor.
+std::string PlainNumberText(std::optional<float> value);
+
+} // namespace vantrel
