@@ -1,0 +1,118 @@
+#include "platform/qt/QtDialogs.h"
+
+#include "platform/ApplicationTitle.h"
+#include "platform/qt/QtText.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+QString WithPlainLineBreaks(const std::string& text)
+{
+    QString plain = ToQString(text);
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    plain.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return plain;
+}
+
+namespace {
+
+QString TitleOrDefault(const std::string& title)
+{
+    return title.empty() ? QString::fromLatin1(ApplicationTitle) : ToQString(title);
+}
+
+// Numbered menus (" 1 - Test 1", "  3 - BC  Flute") line their choices up
+// only in a fixed-pitch font.
+bool IsNumberedMenu(const QString& text)
+{
+    static const QRegularExpression menuLine(QStringLiteral("^ +\\w - "),
+                                             QRegularExpression::MultilineOption);
+    return menuLine.match(text).hasMatch();
+}
+
+} // namespace
+
+QtDialogs::QtDialogs(QWidget* parent) : m_parent(parent) {}
+
+std::string QtDialogs::PromptText(const std::string& prompt, const std::string& title,
+                                  const std::string& defaultText)
+{
+    QDialog dialog(m_parent);
+    dialog.setObjectName(QStringLiteral("prompt"));
+    dialog.setWindowTitle(TitleOrDefault(title));
+
+    const QString text = WithPlainLineBreaks(prompt);
+    auto* label = new QLabel(text, &dialog);
+    label->setObjectName(QStringLiteral("promptText"));
+    label->setTextFormat(Qt::PlainText);
+    if (IsNumberedMenu(text))
+        label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+
+    auto* field = new QLineEdit(ToQString(defaultText), &dialog);
+    field->setObjectName(QStringLiteral("promptField"));
+    field->selectAll();
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(label);
+    layout->addWidget(field);
+    layout->addWidget(buttons);
+    dialog.setMinimumWidth(320);
+    field->setFocus();
+
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return field->text().toStdString();
+}
+
+MessageButton QtDialogs::ShowMessage(const std::string& text, MessageStyle style,
+                                     const std::string& title)
+{
+    QMessageBox box(m_parent);
+    box.setWindowTitle(TitleOrDefault(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(WithPlainLineBreaks(text));
+    switch (style) {
+    case MessageStyle::Ok:
+        box.setIcon(QMessageBox::NoIcon);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageStyle::YesNoQuestion:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        break;
+    case MessageStyle::OkExclamation:
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return MessageButton::Yes;
+    case QMessageBox::No:
+        return MessageButton::No;
+    default:
+        return MessageButton::Ok;
+    }
+}
+
+void QtDialogs::Beep()
+{
+    QApplication::beep();
+}
+
+} // namespace vantrel

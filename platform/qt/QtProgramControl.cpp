@@ -1,0 +1,12 @@
+#include "platform/qt/QtProgramControl.h"
+
+#include <QCoreApplication>
+
+namespace vantrel {
+
+void QtProgramControl::EndProgram()
+{
+    QCoreApplication::quit();
+}
+
+} // namespace vantrel
