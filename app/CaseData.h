@@ -63,6 +63,8 @@ struct CaseData {
     // The ECT the current board would need; empty when the board has no
     // positive caliper × perimeter to carry any load with.
     std::optional<float> RequiredEct = 0.0f;
+
+    bool operator==(const CaseData&) const = default;
 };
 
 // Texts of the run that live beside the case record.

@@ -1,0 +1,88 @@
+#include "input/CaseDimensions.h"
+
+#include "app/SinglePrecision.h"
+#include "input/AnswerText.h"
+#include "platform/Dialogs.h"
+#include "ui/NumberText.h"
+#include "ui/TextValue.h"
+
+#include <string>
+
+namespace vantrel {
+namespace {
+
+const std::string inchHint = "\r\n\r\nFor measurements in INCHES preceed figures with 'I'";
+
+// A ratio above `limit` calls for a little more safety factor. A zero
+// divisor gives no ratio to judge.
+bool RatioAbove(float dividend, float divisor, float limit)
+{
+    return divisor != 0 && ToSingle(double(dividend) / divisor) > limit;
+}
+
+} // namespace
+
+Flow EnterCaseDimensions(Dialogs& dialogs, float& CaseLength, float& CaseWidth, float& CaseDepth,
+                         float& WorkingPerimeter)
+{
+    enum class Step { Length, Width, Depth };
+    Step step = Step::Length;
+    for (bool asking = true; asking;) {
+        switch (step) {
+        case Step::Length: {
+            const std::string answer = dialogs.PromptText("Length of Case in mm." + inchHint, "Length I/D", "");
+            if (answer.empty() || IsAnswer(answer, "Q"))
+                return Flow::EndProgram;
+            CaseLength = MeasurementValue(answer);
+            step = Step::Width;
+            break;
+        }
+        case Step::Width: {
+            const std::string answer = dialogs.PromptText("Width of Case in mm." + inchHint, "Width I/D", "");
+            if (answer == "-") {
+                CaseWidth = CaseLength;
+            } else if (answer.empty() || IsAnswer(answer, "R")) {
+                step = Step::Length;
+                break;
+            } else {
+                CaseWidth = MeasurementValue(answer);
+            }
+            if (CaseWidth > CaseLength) {
+                dialogs.Beep();
+                dialogs.ShowMessage("WIDTH > LENGTH!  What a wally!", MessageStyle::Ok, "ERROR IN I/D SIZES");
+            }
+            step = Step::Depth;
+            break;
+        }
+        case Step::Depth: {
+            const std::string answer = dialogs.PromptText("Depth of Case in mm." + inchHint, "Depth I/D", "");
+            if (answer == "-") {
+                CaseDepth = CaseWidth;
+            } else if (answer.empty() || IsAnswer(answer, "R")) {
+                step = Step::Width;
+                break;
+            } else if (IsAnswer(answer, "L")) {
+                CaseDepth = CaseLength;
+            } else {
+                CaseDepth = MeasurementValue(answer);
+            }
+            asking = false;
+            break;
+        }
+        }
+    }
+
+    const float proposal = ToSingle(CaseLength * 2.0 + CaseWidth * 2.0);
+    WorkingPerimeter = ToSingle(
+        TextValue(dialogs.PromptText("Working Perimeter in mm", "Working Perimeter", NumberText(proposal))));
+
+    if (RatioAbove(CaseLength, CaseWidth, 3))
+        dialogs.ShowMessage("Length to Width Ratio Greater than 3! Add a little to the Safety Factor.",
+                            MessageStyle::Ok, "");
+    if (RatioAbove(WorkingPerimeter, CaseDepth, 12))
+        dialogs.ShowMessage("Working Perimeter to Depth Ratio Greater than 12! Add a little to the Safety Factor.",
+                            MessageStyle::Ok, "");
+    return Flow::Continue;
+}
+
+} // namespace vantrel

@@ -1,0 +1,74 @@
+#include "input/ConditionFields.h"
+
+#include "app/SinglePrecision.h"
+#include "ui/NumberText.h"
+#include "ui/TextValue.h"
+
+#include <variant>
+
+namespace vantrel {
+namespace {
+
+using Member = std::variant<float CaseData::*, std::int16_t CaseData::*>;
+
+Member MemberOf(ConditionField field)
+{
+    switch (field) {
+    case ConditionField::Length:
+        return &CaseData::CaseLength;
+    case ConditionField::Width:
+        return &CaseData::CaseWidth;
+    case ConditionField::Depth:
+        return &CaseData::CaseDepth;
+    case ConditionField::WorkingPerimeter:
+        return &CaseData::WorkingPerimeter;
+    case ConditionField::CaseWeight:
+        return &CaseData::CaseWeight;
+    case ConditionField::Layers:
+        return &CaseData::LayersPerPallet;
+    case ConditionField::Pallets:
+        return &CaseData::PalletsHigh;
+    case ConditionField::Time:
+        return &CaseData::TimeUnderLoad;
+    case ConditionField::PrintCoverage:
+        return &CaseData::PrintCoverage;
+    case ConditionField::Humidity:
+        return &CaseData::RelativeHumidity;
+    case ConditionField::ProductCarry:
+        return &CaseData::ProductCarry;
+    case ConditionField::SafetyFactor:
+        return &CaseData::SafetyFactor;
+    }
+    return &CaseData::CaseLength;
+}
+
+struct Store {
+    CaseData& data;
+    std::string_view text;
+
+    bool operator()(float CaseData::*member) const
+    {
+        data.*member = ToSingle(TextValue(text));
+        return true;
+    }
+    bool operator()(std::int16_t CaseData::*member) const
+    {
+        const Int16Value count = TextInt16(text);
+        data.*member = count.value;
+        return count.inRange;
+    }
+};
+
+} // namespace
+
+bool StoreFieldText(CaseData& data, ConditionField field, std::string_view text)
+{
+    return std::visit(Store{data, text}, MemberOf(field));
+}
+
+std::string FieldText(const CaseData& data, ConditionField field)
+{
+    return std::visit([&data](auto member) { return NumberText(data.*member); }, MemberOf(field));
+}
+
+} // namespace vantrel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/CaseData.h"
+
+#include <string_view>
+
+namespace vantrel {
+
+// The main window's text fields that feed the case record.
+enum class ConditionField {
+    Length,
+    Width,
+    Depth,
+    WorkingPerimeter,
+    CaseWeight,
+    Layers,
+    Pallets,
+    Time,
+    PrintCoverage,
+    Humidity,
+    ProductCarry,
+    SafetyFactor,
+};
+
+// Stores a field's whole text into its case member: TextValue for the real
+// fields, the nearest whole number (halves to even) for the three counts.
+// Returns false when a count lay outside the 16-bit range and was held at
+// the nearest end of it.
+bool StoreFieldText(CaseData& data, ConditionField field, std::string_view text);
+
+// The field's case member as the window writes it back.
+std::string FieldText(const CaseData& data, ConditionField field);
+
+} // namespace vantrel

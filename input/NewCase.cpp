@@ -1,0 +1,63 @@
+#include "input/NewCase.h"
+
+#include "app/SinglePrecision.h"
+#include "board/GradeSearch.h"
+#include "board/RequiredLoad.h"
+#include "input/CaseDimensions.h"
+#include "platform/Dialogs.h"
+#include "ui/TextValue.h"
+
+namespace vantrel {
+namespace {
+
+void SetDefaults(CaseData& data)
+{
+    data.PalletsHigh = 1;
+    data.PatternFactor = 1.35f;
+    data.OuterLinerType = "K";
+    data.InnerLinerType = "T3";
+    data.FluteType = "B";
+    data.ProductCarry = 0;
+    data.RelativeHumidity = 80;
+    data.SafetyFactor = 2;
+    data.PalletTypeName = "STD";
+    data.PalletWeight = 20;
+}
+
+// A stack needs at least one case on top of the bottom one.
+std::int16_t AskLayers(Dialogs& dialogs)
+{
+    for (;;) {
+        const Int16Value layers = TextInt16(dialogs.PromptText("Case layers per pallet stack", "How high?", ""));
+        if (!layers.inRange && layers.value > 0) {
+            dialogs.ShowMessage("A stack can have at most 32767 case layers.", MessageStyle::OkExclamation,
+                                "How high?");
+            continue;
+        }
+        if (layers.value >= 2)
+            return layers.value;
+        dialogs.ShowMessage("If you're not going to stack any cases on top of it, what do you need me for?",
+                            MessageStyle::Ok, "Hey pillock!");
+    }
+}
+
+} // namespace
+
+Flow StartNewCase(Dialogs& dialogs, CaseData& data)
+{
+    SetDefaults(data);
+    if (EnterCaseDimensions(dialogs, data.CaseLength, data.CaseWidth, data.CaseDepth, data.WorkingPerimeter) ==
+        Flow::EndProgram)
+        return Flow::EndProgram;
+
+    data.CaseWeight = ToSingle(TextValue(dialogs.PromptText("Case Weight (Kg)", "What weight?", "")));
+    data.LayersPerPallet = AskLayers(dialogs);
+    data.TimeUnderLoad = ToSingle(TextValue(dialogs.PromptText("Stack Time (DAYS)", "How long?", "")));
+    RaiseTimeToOneDay(data);
+
+    CalcRequirement(data, data.SafetyFactor);
+    FindRecommendedGrade(data);
+    return Flow::Continue;
+}
+
+} // namespace vantrel

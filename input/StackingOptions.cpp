@@ -1,0 +1,43 @@
+#include "input/StackingOptions.h"
+
+#include "app/SinglePrecision.h"
+#include "platform/Dialogs.h"
+#include "ui/TextValue.h"
+
+namespace vantrel {
+
+void SelectPalletType(Dialogs& dialogs, CaseData& data, PalletType type)
+{
+    switch (type) {
+    case PalletType::Standard:
+        data.PalletTypeName = "STD";
+        data.PalletWeight = 20;
+        break;
+    case PalletType::Gkn:
+        data.PalletTypeName = "GKN";
+        data.PalletWeight = 34;
+        break;
+    case PalletType::Other:
+        data.PalletTypeName = "Other";
+        data.PalletWeight = ToSingle(TextValue(dialogs.PromptText("pallet weight (kg)", "", "")));
+        break;
+    }
+}
+
+void SelectPalletPattern(CaseData& data, PalletPattern pattern)
+{
+    data.PatternFactor = pattern == PalletPattern::Interlocking ? 1.35f : 1.1f;
+}
+
+void SetFluteType(CaseData& data, const std::string& flute)
+{
+    data.FluteType = flute;
+}
+
+void SetLinerTypes(CaseData& data, const std::string& outer, const std::string& inner)
+{
+    data.OuterLinerType = outer;
+    data.InnerLinerType = inner;
+}
+
+} // namespace vantrel
