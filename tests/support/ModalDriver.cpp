@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +35,32 @@ void WhenModalOpens(std::function<void(QWidget*)> answer, int timeoutMs)
         }
     });
     poll->start(5);
+}
+
+void AnswerInTurn(const QStringList& answers, int timeoutMs)
+{
+    if (answers.isEmpty())
+        return;
+    const QString answer = answers.front();
+    const QStringList rest = answers.mid(1);
+    WhenModalOpens(
+        [answer, rest, timeoutMs](QWidget* dialog) {
+            // The next dialog opens only after this one has been answered.
+            AnswerInTurn(rest, timeoutMs);
+            if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+                for (QAbstractButton* button : box->buttons()) {
+                    if (QString(button->text()).remove(QLatin1Char('&')) == answer) {
+                        button->click();
+                        return;
+                    }
+                }
+                ADD_FAILURE() << "no button " << answer.toStdString() << " on " << box->text().toStdString();
+                box->reject();
+                return;
+            }
+            TypeAndAccept(dialog, answer);
+        },
+        timeoutMs);
 }
 
 void TypeAndAccept(QWidget* dialog, const QString& text)

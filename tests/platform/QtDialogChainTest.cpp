@@ -1,0 +1,50 @@
+#include "board/GradeComparison.h"
+#include "input/GradeDialog.h"
+#include "input/NewCase.h"
+#include "platform/qt/QtDialogs.h"
+#include "support/ModalDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrel {
+namespace {
+
+// The dialog chains typed through the real Qt prompts and message boxes.
+TEST(QtDialogChain, StartNewCaseTakesTypedAnswersAndMessages)
+{
+    QtDialogs dialogs;
+    CaseData data;
+    test::AnswerInTurn({"300", "400", "OK", "250", "1400", "10", "1", "OK", "5", "0.5"});
+    EXPECT_EQ(StartNewCase(dialogs, data), Flow::Continue);
+    EXPECT_EQ(data.CaseLength, 300);
+    EXPECT_EQ(data.CaseWidth, 400);
+    EXPECT_EQ(data.CaseDepth, 250);
+    EXPECT_EQ(data.WorkingPerimeter, 1400);
+    EXPECT_EQ(data.CaseWeight, 10);
+    EXPECT_EQ(data.LayersPerPallet, 5);
+    EXPECT_EQ(data.TimeUnderLoad, 1);
+    EXPECT_GT(data.GradeCfl, data.RequiredCfl);
+}
+
+TEST(QtDialogChain, GradeDialogTakesTypedMenuAnswers)
+{
+    QtDialogs dialogs;
+    CaseData data;
+    data.WorkingPerimeter = 1000;
+    test::AnswerInTurn({"6", "1", "5", "1", "4", "0", "1", "1"});
+    EXPECT_EQ(ChooseBoardGrade(dialogs, data), Flow::Continue);
+    EXPECT_EQ(GradeDesignation(data), " 115K/ 115T4/B");
+    EXPECT_EQ(FlutingDesignation(data), " 105FR");
+    EXPECT_EQ(data.GradeCfl, 116);
+}
+
+TEST(QtDialogChain, QAtTheFluteMenuAsksToEndTheProgram)
+{
+    QtDialogs dialogs;
+    CaseData data;
+    test::AnswerInTurn({"q"});
+    EXPECT_EQ(ChooseBoardGrade(dialogs, data), Flow::EndProgram);
+}
+
+} // namespace
+} // namespace vantrel
