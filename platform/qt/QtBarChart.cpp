@@ -1,0 +1,144 @@
+#include "platform/qt/QtBarChart.h"
+
+#include "platform/qt/QtText.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QFontMetrics>
+#include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantrel {
+
+namespace {
+
+// About this many gridlines keep the axis readable in the small chart.
+constexpr double TargetIntervals = 5.0;
+constexpr double AxisPoints = 7.0;
+constexpr int LabelGap = 3;
+
+struct ValueScale {
+    double top;
+    int tickCount;
+};
+
+// A value axis from 0 in steps of 1, 2 or 5 times a power of ten (never
+// below 1, so every tick is a whole number of kilograms) that just holds
+// `largest`.
+ValueScale NiceScale(double largest)
+{
+    const double rough = largest / TargetIntervals;
+    double magnitude = 1.0;
+    while (magnitude * 10.0 <= rough)
+        magnitude *= 10.0;
+    double step = magnitude;
+    for (const double factor : {2.0, 5.0, 10.0}) {
+        if (step >= rough)
+            break;
+        step = magnitude * factor;
+    }
+    const double intervals = std::max(1.0, std::ceil(largest / step));
+    return {intervals * step, static_cast<int>(intervals) + 1};
+}
+
+} // namespace
+
+QtBarChart::QtBarChart(QWidget* parent)
+    : QChartView(parent), m_bars(new QBarSet(QString())), m_valueAxis(new QValueAxis)
+{
+    m_bars->append(QList<qreal>(PointCount, 0.0));
+    m_bars->setColor(QColor(0, 0, 160));
+    m_bars->setBorderColor(Qt::black);
+
+    auto* series = new QBarSeries;
+    series->append(m_bars);
+    series->setBarWidth(0.6);
+
+    QFont axisFont = font();
+    axisFont.setPointSizeF(AxisPoints);
+    axisFont.setBold(false);
+
+    // The labels go under the bars as items of their own: Qt's category
+    // axis gives each label only a sixth of the plot's width and cuts the
+    // grade names short in a chart this small.
+    QChart* bars = chart();
+    bars->addSeries(series);
+    bars->legend()->hide();
+    bars->setTitle(QString());
+    bars->setBackgroundRoundness(0);
+    bars->setAnimationOptions(QChart::NoAnimation);
+    bars->layout()->setContentsMargins(0, 0, 0, 0);
+    bars->setMargins(QMargins(2, 6, 6, QFontMetrics(axisFont).height() + 2 * LabelGap));
+    for (QGraphicsSimpleTextItem*& label : m_labels) {
+        label = new QGraphicsSimpleTextItem(bars);
+        label->setFont(axisFont);
+        label->setBrush(Qt::black);
+    }
+
+    m_valueAxis->setLabelsFont(axisFont);
+    m_valueAxis->setLabelsBrush(Qt::black);
+    m_valueAxis->setLabelFormat(QStringLiteral("%d"));
+    m_valueAxis->setMinorTickCount(0);
+    bars->addAxis(m_valueAxis, Qt::AlignLeft);
+    series->attachAxis(m_valueAxis);
+
+    connect(bars, &QChart::plotAreaChanged, this, &QtBarChart::PlaceLabels);
+    setRenderHint(QPainter::Antialiasing);
+    setFocusPolicy(Qt::NoFocus);
+    Redraw();
+}
+
+void QtBarChart::ClearData()
+{
+    m_points.fill(Point{});
+}
+
+void QtBarChart::SelectPoint(int point)
+{
+    if (point >= 1 && point <= PointCount)
+        m_selected = static_cast<std::size_t>(point - 1);
+}
+
+void QtBarChart::SetLabel(const std::string& label)
+{
+    m_points[m_selected].label = ToQString(label);
+}
+
+void QtBarChart::SetValue(double value)
+{
+    m_points[m_selected].value = value;
+}
+
+void QtBarChart::Redraw()
+{
+    double largest = 0.0;
+    for (std::size_t index = 0; index < m_points.size(); ++index) {
+        const Point& point = m_points[index];
+        m_bars->replace(static_cast<int>(index), point.value);
+        m_labels[index]->setText(point.label);
+        largest = std::max(largest, point.value);
+    }
+    const ValueScale scale = NiceScale(largest);
+    m_valueAxis->setRange(0.0, scale.top);
+    m_valueAxis->setTickCount(scale.tickCount);
+    PlaceLabels();
+}
+
+// Each label is centred under its bar, just below the plot area.
+void QtBarChart::PlaceLabels()
+{
+    const QRectF plot = chart()->plotArea();
+    const double slot = plot.width() / PointCount;
+    for (std::size_t index = 0; index < m_labels.size(); ++index) {
+        QGraphicsSimpleTextItem& label = *m_labels[index];
+        const double centre = plot.left() + slot * (static_cast<double>(index) + 0.5);
+        label.setPos(std::round(centre - label.boundingRect().width() / 2.0), plot.bottom() + LabelGap);
+    }
+}
+
+} // namespace vantrel
