@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Chart.h"
+
+#include <array>
+#include <string>
+
+namespace vantrel::test {
+
+// A chart that keeps its points and a log of the calls made to it.
+class RecordingChart : public Chart {
+public:
+    struct Point {
+        std::string label;
+        double value = 0;
+    };
+    std::array<Point, PointCount> points;
+    std::string calls; // C clear, S select, L label, V value, R redraw
+    int redraws = 0;
+
+    void ClearData() override
+    {
+        points = {};
+        calls += 'C';
+    }
+    void SelectPoint(int point) override
+    {
+        if (point >= 1 && point <= PointCount)
+            m_selected = point - 1;
+        calls += 'S';
+    }
+    void SetLabel(const std::string& label) override
+    {
+        points[std::size_t(m_selected)].label = label;
+        calls += 'L';
+    }
+    void SetValue(double value) override
+    {
+        points[std::size_t(m_selected)].value = value;
+        calls += 'V';
+    }
+    void Redraw() override
+    {
+        calls += 'R';
+        ++redraws;
+    }
+
+private:
+    int m_selected = 0;
+};
+
+} // namespace vantrel::test

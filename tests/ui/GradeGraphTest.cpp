@@ -1,0 +1,47 @@
+#include "ui/GradeGraph.h"
+
+#include "board/GradeSearch.h"
+#include "support/RecordingChart.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrel {
+namespace {
+
+TEST(DrawGradeGraph, FillsFiveLabelledBarsAndRedraws)
+{
+    CaseData data;
+    data.WorkingPerimeter = 1200;
+    data.RequiredCfl = 205.37f;
+    data.GradeCfl = 225;
+    test::RecordingChart chart;
+    chart.points[0] = {"stale", 99};
+    DrawGradeGraph(chart, data);
+    EXPECT_EQ(chart.calls, "CSLSVSLSVSLSVSLSVSLSVR");
+    const std::pair<const char*, double> expected[] = {
+        {"REQCFL", double(205.37f)}, {"GRDCFL", 225}, {"115KT/B", 126}, {"175KT/C", 218}, {"115KT/BC", 330}};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(chart.points[i].label, expected[i].first);
+        EXPECT_EQ(chart.points[i].value, expected[i].second) << expected[i].first;
+    }
+}
+
+TEST(DrawGradeGraph, DrawsAllBarsWhenNoGradeIsStrongEnough)
+{
+    CaseData data;
+    data.FluteType = "B";
+    data.OuterLinerType = "K";
+    data.InnerLinerType = "T3";
+    data.WorkingPerimeter = 1000;
+    data.RequiredCfl = 600;
+    FindRecommendedGrade(data);
+    test::RecordingChart chart;
+    DrawGradeGraph(chart, data);
+    EXPECT_EQ(chart.points[0].value, 600);
+    EXPECT_EQ(chart.points[1].value, 557);
+    EXPECT_EQ(chart.points[4].label, "115KT/BC");
+    EXPECT_EQ(chart.points[4].value, 301);
+}
+
+} // namespace
+} // namespace vantrel

@@ -1,0 +1,24 @@
+#include "ui/GradeGraph.h"
+
+#include "board/GradeComparison.h"
+#include "platform/Chart.h"
+
+#include <string>
+
+namespace vantrel {
+
+void DrawGradeGraph(Chart& chart, const CaseData& data)
+{
+    chart.ClearData();
+    int point = 1;
+    for (const GraphBar& bar : GradeGraphBars(data)) {
+        chart.SelectPoint(point);
+        chart.SetLabel(std::string(bar.label));
+        chart.SelectPoint(point);
+        chart.SetValue(bar.value);
+        ++point;
+    }
+    chart.Redraw();
+}
+
+} // namespace vantrel
