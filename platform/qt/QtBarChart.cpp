@@ -88,8 +88,11 @@ QtBarChart::QtBarChart(QWidget* parent)
     series->attachAxis(m_valueAxis);
 
     connect(bars, &QChart::plotAreaChanged, this, &QtBarChart::PlaceLabels);
+    // A picture, not a control: the keyboard passes it by.
     setRenderHint(QPainter::Antialiasing);
+    setInteractive(false);
     setFocusPolicy(Qt::NoFocus);
+    viewport()->setFocusPolicy(Qt::NoFocus);
     Redraw();
 }
 

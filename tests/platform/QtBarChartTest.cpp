@@ -185,6 +185,12 @@ TEST_F(QtBarChartTest, ShowsNoTitleNoAxisTitlesAndNoLegend)
         EXPECT_TRUE(axis->titleText().isEmpty());
 }
 
+TEST_F(QtBarChartTest, KeyboardFocusPassesTheChartBy)
+{
+    EXPECT_FALSE(m_chart.focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(m_chart.viewport()->focusPolicy() & Qt::TabFocus);
+}
+
 // A step of 1, 2 or 5 times a power of ten, at least 1 kg.
 bool IsRoundStep(double step)
 {
