@@ -1,0 +1,243 @@
+#include "app/Program.h"
+#include "board/GradeComparison.h"
+#include "platform/ProgramControl.h"
+#include "platform/qt/QtBarChart.h"
+#include "support/ScriptedDialogs.h"
+#include "ui/Comp1.h"
+#include "ui/Comp1Events.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace vantrel {
+namespace {
+
+class RecordingControl : public ProgramControl {
+public:
+    int endRequests = 0;
+    void EndProgram() override { ++endRequests; }
+};
+
+// The program after the typical start-up: 400 × 300 × 250 mm, the proposed
+// perimeter 1400 accepted, 10 kg, 5 layers, 30 days.
+class MainWindow : public ::testing::Test {
+protected:
+    test::ScriptedDialogs dialogs{{"400", "300", "250", " 1400", "10", "5", "30"}};
+    RecordingControl control;
+    Program program{dialogs, control};
+
+    void SetUp() override { ASSERT_EQ(program.Start(), Flow::Continue); }
+
+    Comp1& window() { return *program.window(); }
+    CaseData& data() { return program.caseData(); }
+    QString Label(QLabel* Comp1::Labels::*label) { return (window().labels().*label)->text(); }
+    QLineEdit* Field(QLineEdit* Comp1::Fields::*field) { return window().fields().*field; }
+    void Type(QLineEdit* Comp1::Fields::*field, const QString& text)
+    {
+        QLineEdit* edit = Field(field);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    QList<qreal> Bars()
+    {
+        auto* series = qobject_cast<QBarSeries*>(window().graph().chart()->series().front());
+        QList<qreal> values;
+        for (int i = 0; i < 5; ++i)
+            values << series->barSets().front()->at(i);
+        return values;
+    }
+};
+
+TEST_F(MainWindow, TypicalRunShowsItsResults)
+{
+    EXPECT_TRUE(dialogs.ScriptDone());
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(Label(&Comp1::Labels::lblgrade), " 175K/ 280T3/B");
+    EXPECT_EQ(Label(&Comp1::Labels::lblflt), " 105FR");
+    EXPECT_EQ(Label(&Comp1::Labels::LblGCFL), " 225Kg");
+    EXPECT_EQ(Label(&Comp1::Labels::LblRCFL), " 205Kg");
+    EXPECT_EQ(Label(&Comp1::Labels::LblGECT), " 635N");
+    EXPECT_EQ(Label(&Comp1::Labels::LblRECT), " 578N");
+    EXPECT_EQ(Label(&Comp1::Labels::LblSF), "2.193");
+    EXPECT_EQ(Label(&Comp1::Labels::LblLW), "L/W= 1.333");
+    EXPECT_EQ(Label(&Comp1::Labels::LblPD), "P/D= 5.6");
+
+    EXPECT_EQ(Field(&Comp1::Fields::TxtLength)->text(), " 400");
+    EXPECT_EQ(Field(&Comp1::Fields::TxtWrkP)->text(), " 1400");
+    EXPECT_EQ(Field(&Comp1::Fields::Txtlay)->text(), " 5");
+    EXPECT_EQ(Field(&Comp1::Fields::TxtTime)->text(), " 30");
+    EXPECT_EQ(Field(&Comp1::Fields::Txtpal)->text(), "1");
+    EXPECT_EQ(Field(&Comp1::Fields::TxtSF)->text(), "2");
+
+    const QList<qreal> bars = Bars();
+    EXPECT_FLOAT_EQ(float(bars[0]), data().RequiredCfl);
+    EXPECT_EQ(bars.mid(1), (QList<qreal>{225, 136, 236, 356}));
+}
+
+TEST_F(MainWindow, RecalcWithTwoPalletsMovesToDoubleWall)
+{
+    Type(&Comp1::Fields::Txtpal, QStringLiteral("2"));
+    window().menu().mnurecalc->trigger();
+    EXPECT_EQ(Label(&Comp1::Labels::lblgrade), " 280K/ 115T4/ 280T3/BC");
+    EXPECT_EQ(Label(&Comp1::Labels::lblflt), " 150FR");
+    EXPECT_EQ(Label(&Comp1::Labels::LblRCFL), " 564Kg");
+}
+
+TEST_F(MainWindow, TypingChangesNoResultUntilRecalc)
+{
+    const QString required = Label(&Comp1::Labels::LblRCFL);
+    Type(&Comp1::Fields::Txtwgt, QStringLiteral("12x"));
+    EXPECT_EQ(data().CaseWeight, 12);
+    EXPECT_EQ(Label(&Comp1::Labels::LblRCFL), required);
+    window().menu().mnurecalc->trigger();
+    EXPECT_NE(Label(&Comp1::Labels::LblRCFL), required);
+    EXPECT_EQ(Field(&Comp1::Fields::Txtwgt)->text(), " 12");
+}
+
+TEST_F(MainWindow, RecalcRaisesAShortTimeToOneDay)
+{
+    Type(&Comp1::Fields::TxtTime, QStringLiteral("0.5"));
+    EXPECT_EQ(data().TimeUnderLoad, 0.5f);
+    window().menu().mnurecalc->trigger();
+    EXPECT_EQ(Field(&Comp1::Fields::TxtTime)->text(), " 1");
+    EXPECT_EQ(data().TimeUnderLoad, 1);
+    EXPECT_NEAR(data().TimeFactor, 1.28, 0.005);
+}
+
+TEST_F(MainWindow, RecalcUsesTheSafetyFactorField)
+{
+    Type(&Comp1::Fields::TxtSF, QStringLiteral("4"));
+    window().menu().mnurecalc->trigger();
+    EXPECT_GT(data().RequiredCfl, 410);
+    EXPECT_LT(data().RequiredCfl, 412);
+    EXPECT_EQ(data().SafetyFactor, 4);
+}
+
+TEST_F(MainWindow, LinerTypesTakeEffectAtTheNextRecalc)
+{
+    window().menu().mnuKK->trigger();
+    EXPECT_EQ(data().InnerLinerType, "K");
+    EXPECT_EQ(Label(&Comp1::Labels::lblgrade), " 175K/ 280T3/B");
+    window().menu().mnurecalc->trigger();
+    EXPECT_EQ(Label(&Comp1::Labels::lblgrade), " 175K/ 186K/B");
+}
+
+TEST_F(MainWindow, GradeCommandChangesTheGradeButNotTheRequirement)
+{
+    const float required = data().RequiredCfl;
+    for (const char* answer : {"2", "5", "9", "3", "8", "1", "4"})
+        dialogs.Answer(answer); // C flute, 300 K, 300 T3, 150 FR
+    dialogs.Press(MessageButton::No);
+    window().menu().mnugrd->trigger();
+    EXPECT_TRUE(dialogs.ScriptDone());
+    EXPECT_EQ(Label(&Comp1::Labels::lblgrade), " 300K/ 300T3/C");
+    EXPECT_EQ(Label(&Comp1::Labels::lblflt), " 150FR");
+    EXPECT_EQ(data().RequiredCfl, required);
+    ASSERT_FALSE(dialogs.messages.empty());
+    const auto& question = dialogs.messages.back();
+    EXPECT_EQ(question.text, "Print out Results?");
+    EXPECT_EQ(question.title, "Compression Calculation");
+    EXPECT_EQ(question.style, MessageStyle::YesNoQuestion);
+
+    const QList<qreal> bars = Bars();
+    EXPECT_FLOAT_EQ(float(bars[0]), required);
+    EXPECT_EQ(bars[1], data().GradeCfl);
+}
+
+TEST_F(MainWindow, GradeCommandLeftAtTheFluteMenuStillRefreshes)
+{
+    dialogs.Answer("r");
+    dialogs.Press(MessageButton::Yes);
+    window().menu().mnugrd->trigger();
+    EXPECT_EQ(Label(&Comp1::Labels::lblgrade), " 175K/ 280T3/B");
+    EXPECT_EQ(dialogs.messages.back().text, "Print out Results?");
+    EXPECT_EQ(control.endRequests, 0);
+}
+
+TEST_F(MainWindow, QAtTheFluteMenuAndExitEndTheProgram)
+{
+    dialogs.Answer("Q");
+    window().menu().mnugrd->trigger();
+    EXPECT_EQ(control.endRequests, 1);
+    EXPECT_TRUE(dialogs.messages.empty());
+    window().menu().mnuexit->trigger();
+    EXPECT_EQ(control.endRequests, 2);
+}
+
+TEST_F(MainWindow, OptionButtonsStoreTheirValues)
+{
+    const Comp1::Options& options = window().options();
+    EXPECT_EQ(data().PalletTypeName, "STD");
+    EXPECT_EQ(data().PatternFactor, 1.35f);
+    options.OptPalGKN->click();
+    EXPECT_EQ(data().PalletWeight, 34);
+    options.OptPATNCOLM->click();
+    EXPECT_EQ(data().PatternFactor, 1.1f);
+    dialogs.Answer("25");
+    options.OptPALother->click();
+    EXPECT_EQ(data().PalletTypeName, "Other");
+    EXPECT_EQ(data().PalletWeight, 25);
+    options.OptPalSTD->click();
+    options.OptPatnINTR->click();
+    EXPECT_EQ(data().PalletWeight, 20);
+    EXPECT_EQ(data().PatternFactor, 1.35f);
+    options.Option1->click(); // type of handling feeds nothing
+    EXPECT_EQ(data().PalletTypeName, "STD");
+}
+
+TEST_F(MainWindow, EditItemsMoveTheFocusOnly)
+{
+    const CaseData before = data();
+    QApplication::setActiveWindow(&window());
+    window().menu().mnuwgt->trigger();
+    EXPECT_TRUE(Field(&Comp1::Fields::Txtwgt)->hasFocus());
+    window().menu().mnusf->trigger();
+    EXPECT_TRUE(Field(&Comp1::Fields::TxtSF)->hasFocus());
+    EXPECT_EQ(data(), before);
+    EXPECT_FALSE(window().menu().mnutrip->isEnabled());
+}
+
+TEST_F(MainWindow, ACountBeyondSixteenBitsIsHeldAndSaidSo)
+{
+    Type(&Comp1::Fields::Txtpal, QStringLiteral("40000"));
+    EXPECT_EQ(data().PalletsHigh, 32767);
+    EXPECT_EQ(Field(&Comp1::Fields::Txtpal)->text(), " 32767");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].text.find("32767"), std::string::npos);
+}
+
+TEST(MainWindowStart, ZeroWidthShowsNoValueInsteadOfInfinity)
+{
+    test::ScriptedDialogs dialogs({"400", "0", "0", " 800", "10", "5", "30"});
+    RecordingControl control;
+    Program program(dialogs, control);
+    ASSERT_EQ(program.Start(), Flow::Continue);
+    const Comp1::Labels& labels = program.window()->labels();
+    EXPECT_EQ(labels.LblLW->text(), QStringLiteral("L/W= n/a"));
+    EXPECT_EQ(labels.LblPD->text(), QStringLiteral("P/D= n/a"));
+    for (QLabel* label : {labels.LblGECT, labels.LblRECT, labels.LblGCFL, labels.LblRCFL, labels.LblSF}) {
+        EXPECT_FALSE(label->text().contains(QStringLiteral("inf"))) << label->text().toStdString();
+        EXPECT_FALSE(label->text().contains(QStringLiteral("nan"))) << label->text().toStdString();
+    }
+}
+
+TEST(MainWindowStart, QAtTheFirstPromptEndsWithoutAWindow)
+{
+    test::ScriptedDialogs dialogs({"Q"});
+    RecordingControl control;
+    Program program(dialogs, control);
+    EXPECT_EQ(program.Start(), Flow::EndProgram);
+    EXPECT_EQ(program.window(), nullptr);
+}
+
+} // namespace
+} // namespace vantrel

@@ -1,0 +1,212 @@
+#include "ui/Comp1Events.h"
+
+#include "board/GradeSearch.h"
+#include "board/RequiredLoad.h"
+#include "input/GradeDialog.h"
+#include "input/StackingOptions.h"
+#include "platform/Dialogs.h"
+#include "platform/ProgramControl.h"
+#include "platform/qt/QtBarChart.h"
+#include "platform/qt/QtText.h"
+#include "ui/CentreForm.h"
+#include "ui/Comp1.h"
+#include "ui/GradeGraph.h"
+#include "ui/ResultTexts.h"
+#include "ui/TextValue.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <utility>
+
+namespace vantrel {
+namespace {
+
+struct FieldLink {
+    QLineEdit* Comp1::Fields::*field;
+    ConditionField id;
+};
+
+constexpr FieldLink fieldLinks[] = {
+    {&Comp1::Fields::TxtLength, ConditionField::Length},
+    {&Comp1::Fields::TxtWidth, ConditionField::Width},
+    {&Comp1::Fields::TxtDepth, ConditionField::Depth},
+    {&Comp1::Fields::TxtWrkP, ConditionField::WorkingPerimeter},
+    {&Comp1::Fields::Txtwgt, ConditionField::CaseWeight},
+    {&Comp1::Fields::Txtlay, ConditionField::Layers},
+    {&Comp1::Fields::Txtpal, ConditionField::Pallets},
+    {&Comp1::Fields::TxtTime, ConditionField::Time},
+    {&Comp1::Fields::Txtprt, ConditionField::PrintCoverage},
+    {&Comp1::Fields::TxtRH, ConditionField::Humidity},
+    {&Comp1::Fields::Txtwgtonprod, ConditionField::ProductCarry},
+    {&Comp1::Fields::TxtSF, ConditionField::SafetyFactor},
+};
+
+// The fields a refresh reads back before it writes the rest from the case.
+constexpr ConditionField readBackFields[] = {
+    ConditionField::Pallets, ConditionField::PrintCoverage, ConditionField::Humidity, ConditionField::SafetyFactor};
+constexpr ConditionField writtenFields[] = {
+    ConditionField::Length,     ConditionField::Width,  ConditionField::Depth, ConditionField::WorkingPerimeter,
+    ConditionField::CaseWeight, ConditionField::Layers, ConditionField::Time};
+
+struct FocusLink {
+    QAction* Comp1::Menu::*item;
+    QLineEdit* Comp1::Fields::*field;
+};
+
+constexpr FocusLink focusLinks[] = {
+    {&Comp1::Menu::mnuWrkp, &Comp1::Fields::TxtWrkP},  {&Comp1::Menu::mnuwgt, &Comp1::Fields::Txtwgt},
+    {&Comp1::Menu::mnulay, &Comp1::Fields::Txtlay},    {&Comp1::Menu::mnupal, &Comp1::Fields::Txtpal},
+    {&Comp1::Menu::mnutime, &Comp1::Fields::TxtTime},  {&Comp1::Menu::mnuprtcov, &Comp1::Fields::Txtprt},
+    {&Comp1::Menu::mnurh, &Comp1::Fields::TxtRH},      {&Comp1::Menu::mnuprod, &Comp1::Fields::Txtwgtonprod},
+    {&Comp1::Menu::mnutrip, &Comp1::Fields::TxtTrip},  {&Comp1::Menu::mnusf, &Comp1::Fields::TxtSF},
+};
+
+} // namespace
+
+Comp1Events::Comp1Events(Comp1& window, CaseData& data, Dialogs& dialogs, ProgramControl& control)
+    : QObject(&window), m_window(window), m_data(data), m_dialogs(dialogs), m_control(control)
+{
+    ConnectFields();
+    ConnectOptions();
+    ConnectMenus();
+}
+
+void Comp1Events::ConnectFields()
+{
+    for (const FieldLink& link : fieldLinks) {
+        QLineEdit* field = m_window.fields().*link.field;
+        connect(field, &QLineEdit::textChanged, this,
+                [this, field, id = link.id] { FieldChanged(*field, id); });
+    }
+}
+
+void Comp1Events::ConnectOptions()
+{
+    const Comp1::Options& options = m_window.options();
+    const std::pair<QRadioButton*, PalletType> pallets[] = {
+        {options.OptPalSTD, PalletType::Standard},
+        {options.OptPalGKN, PalletType::Gkn},
+        {options.OptPALother, PalletType::Other},
+    };
+    for (auto [button, type] : pallets)
+        connect(button, &QRadioButton::clicked, this,
+                [this, type] { SelectPalletType(m_dialogs, m_data, type); });
+    connect(options.OptPatnINTR, &QRadioButton::clicked, this,
+            [this] { SelectPalletPattern(m_data, PalletPattern::Interlocking); });
+    connect(options.OptPATNCOLM, &QRadioButton::clicked, this,
+            [this] { SelectPalletPattern(m_data, PalletPattern::Column); });
+}
+
+void Comp1Events::ConnectMenus()
+{
+    const Comp1::Menu& menu = m_window.menu();
+    connect(menu.mnuexit, &QAction::triggered, this, &Comp1Events::mnuexit_Click);
+    connect(menu.mnurecalc, &QAction::triggered, this, &Comp1Events::mnurecalc_Click);
+    connect(menu.mnugrd, &QAction::triggered, this, &Comp1Events::mnugrd_Click);
+
+    for (const FocusLink& link : focusLinks) {
+        QLineEdit* field = m_window.fields().*link.field;
+        connect(menu.*link.item, &QAction::triggered, field, [field] { field->setFocus(); });
+    }
+
+    const std::pair<QAction*, const char*> flutes[] = {{menu.mnub, "B"}, {menu.mnuc, "C"}, {menu.mnuBC, "BC"}};
+    for (auto [item, flute] : flutes)
+        connect(item, &QAction::triggered, this, [this, flute] { SetFluteType(m_data, flute); });
+
+    struct LinerItem {
+        QAction* item;
+        const char* outer;
+        const char* inner;
+    };
+    const LinerItem liners[] = {{menu.mnuKT, "K", "T3"}, {menu.mnuKK, "K", "K"}, {menu.mnuTT, "T3", "T3"}};
+    for (const LinerItem& liner : liners)
+        connect(liner.item, &QAction::triggered, this,
+                [this, liner] { SetLinerTypes(m_data, liner.outer, liner.inner); });
+}
+
+void Comp1Events::FieldChanged(QLineEdit& field, ConditionField id)
+{
+    if (StoreFieldText(m_data, id, field.text().toStdString()))
+        return;
+    // A count beyond the 16-bit range: the field shows the value kept.
+    WriteField(field, id);
+    m_dialogs.ShowMessage("This field holds whole numbers from -32768 to 32767; it now reads" +
+                              FieldText(m_data, id) + ".",
+                          MessageStyle::OkExclamation, "");
+}
+
+void Comp1Events::WriteField(QLineEdit& field, ConditionField id)
+{
+    field.setText(ToQString(FieldText(m_data, id)));
+}
+
+void Comp1Events::Form_Load()
+{
+    m_window.show();
+    CentreForm(m_window);
+    ShowResults();
+    DrawGraph();
+}
+
+QLineEdit& Comp1Events::Field(ConditionField id) const
+{
+    const auto link = std::ranges::find(fieldLinks, id, &FieldLink::id);
+    return *(m_window.fields().*link->field);
+}
+
+void Comp1Events::ShowResults()
+{
+    for (ConditionField id : readBackFields)
+        StoreFieldText(m_data, id, Field(id).text().toStdString());
+    for (ConditionField id : writtenFields)
+        WriteField(Field(id), id);
+
+    CalcRequiredEct(m_data);
+    const ResultTexts texts = ComposeResultTexts(m_data, m_data.SafetyFactor);
+    const Comp1::Labels& labels = m_window.labels();
+    const std::pair<QLabel*, const std::string*> shown[] = {
+        {labels.lblgrade, &texts.lblgrade}, {labels.lblflt, &texts.lblflt}, {labels.LblLW, &texts.LblLW},
+        {labels.LblPD, &texts.LblPD},       {labels.LblGECT, &texts.LblGECT}, {labels.LblRECT, &texts.LblRECT},
+        {labels.LblGCFL, &texts.LblGCFL},   {labels.LblRCFL, &texts.LblRCFL}, {labels.LblSF, &texts.LblSF},
+    };
+    for (auto [label, text] : shown)
+        label->setText(ToQString(*text));
+}
+
+void Comp1Events::mnurecalc_Click()
+{
+    if (RaiseTimeToOneDay(m_data))
+        WriteField(Field(ConditionField::Time), ConditionField::Time);
+    CalcRequirement(m_data, TextValue(Field(ConditionField::SafetyFactor).text().toStdString()));
+    FindRecommendedGrade(m_data);
+    ShowResults();
+    DrawGraph();
+}
+
+void Comp1Events::mnugrd_Click()
+{
+    if (ChooseBoardGrade(m_dialogs, m_data) == Flow::EndProgram) {
+        m_control.EndProgram();
+        return;
+    }
+    ShowResults();
+    DrawGraph();
+    // The grade summary print-out answers Yes once printing exists.
+    m_dialogs.ShowMessage("Print out Results?", MessageStyle::YesNoQuestion, "Compression Calculation");
+}
+
+void Comp1Events::mnuexit_Click()
+{
+    m_control.EndProgram();
+}
+
+void Comp1Events::DrawGraph()
+{
+    DrawGradeGraph(m_window.graph(), m_data);
+}
+
+} // namespace vantrel
