@@ -1,8 +1,13 @@
+#include "app/Program.h"
 #include "board/GradeComparison.h"
 #include "input/GradeDialog.h"
 #include "input/NewCase.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtProgramControl.h"
 #include "support/ModalDriver.h"
+#include "ui/Comp1.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +49,18 @@ TEST(QtDialogChain, QAtTheFluteMenuAsksToEndTheProgram)
     CaseData data;
     test::AnswerInTurn({"q"});
     EXPECT_EQ(ChooseBoardGrade(dialogs, data), Flow::EndProgram);
+}
+
+TEST(QtDialogChain, TypedStartUpOpensTheMainWindowWithItsResults)
+{
+    QtDialogs dialogs;
+    QtProgramControl control;
+    Program program(dialogs, control);
+    test::AnswerInTurn({"400", "300", "250", " 1400", "10", "5", "30"});
+    ASSERT_EQ(program.Start(), Flow::Continue);
+    EXPECT_TRUE(program.window()->isVisible());
+    EXPECT_EQ(program.window()->labels().lblgrade->text(), QStringLiteral(" 175K/ 280T3/B"));
+    EXPECT_EQ(program.window()->labels().LblGCFL->text(), QStringLiteral(" 225Kg"));
 }
 
 } // namespace
