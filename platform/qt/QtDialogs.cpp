@@ -40,6 +40,16 @@ bool IsNumberedMenu(const QString& text)
     return menuLine.match(text).hasMatch();
 }
 
+// The system's fixed font is not always flagged as fixed pitch (some
+// monospace families are not), so name families known to line up first.
+QFont MenuFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"), font.family()});
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
 } // namespace
 
 QtDialogs::QtDialogs(QWidget* parent) : m_parent(parent) {}
@@ -56,7 +66,7 @@ std::string QtDialogs::PromptText(const std::string& prompt, const std::string& 
     label->setObjectName(QStringLiteral("promptText"));
     label->setTextFormat(Qt::PlainText);
     if (IsNumberedMenu(text))
-        label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        label->setFont(MenuFont());
 
     auto* field = new QLineEdit(ToQString(defaultText), &dialog);
     field->setObjectName(QStringLiteral("promptField"));

@@ -5,7 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,6 +18,13 @@ namespace {
 
 using test::TypeAndAccept;
 using test::WhenModalOpens;
+
+// Menu choices line up when every character is as wide as every other.
+bool LinesUp(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(QStringLiteral("iiii")) == metrics.horizontalAdvance(QStringLiteral("WWWW"));
+}
 
 struct SeenPrompt {
     QString title;
@@ -35,7 +42,7 @@ void ReadAndAnswer(SeenPrompt& seen, const QString& answer)
         auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("promptField"));
         ASSERT_TRUE(label && field);
         seen = {dialog->windowTitle(), label->text(), field->text(), field->selectedText(),
-                QFontInfo(label->font()).fixedPitch()};
+                LinesUp(label->font())};
         TypeAndAccept(dialog, answer);
     });
 }
