@@ -36,8 +36,8 @@ void CalcBoardStrength(CaseData& data)
     data.BoardEct = ToSingle(ect);
     data.BoardCaliper = ToSingle(paper * PaperThicknessFactor + flute.FluteHeight);
 
-    const float load = ToSingle(McKeeConstant * data.BoardEct *
-                                McKeeRoot(data.BoardCaliper, data.WorkingPerimeter));
+    const float load =
+        ToSingle(McKeeConstant * data.BoardEct * McKeeRoot(data.BoardCaliper, data.WorkingPerimeter));
     data.GradeCfl = ToSingle(std::floor(load / NewtonsPerKilogram + 0.5));
 }
 

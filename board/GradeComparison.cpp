@@ -44,8 +44,8 @@ std::array<GraphBar, 5> GradeGraphBars(const CaseData& data)
     }};
     for (std::size_t i = 0; i < ReferenceGrades.size(); ++i) {
         const ReferenceGrade& grade = ReferenceGrades[i];
-        const double load = McKeeConstant * grade.ect *
-                            McKeeRoot(grade.caliperCm, data.WorkingPerimeter) / NewtonsPerKilogram;
+        const double load = McKeeConstant * grade.ect * McKeeRoot(grade.caliperCm, data.WorkingPerimeter) /
+                            NewtonsPerKilogram;
         bars[i + 2] = {grade.label, std::floor(load)};
     }
     return bars;

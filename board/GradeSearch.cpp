@@ -57,8 +57,8 @@ bool CalcCandidateStrength(CaseData& data)
     const auto outer = Resolve(data.OuterLinerType, data.OuterLinerWeight);
     const auto inner = Resolve(data.InnerLinerType, data.InnerLinerWeight);
     const auto fluting = Resolve(data.FlutingType, data.FlutingWeight);
-    const auto centre = doubleWall ? Resolve(data.CentreLinerType, data.CentreLinerWeight)
-                                   : std::optional<ResolvedPaper>{};
+    const auto centre =
+        doubleWall ? Resolve(data.CentreLinerType, data.CentreLinerWeight) : std::optional<ResolvedPaper>{};
     if (!outer || !inner || !fluting || (doubleWall && !centre))
         return false;
 

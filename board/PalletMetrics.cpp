@@ -9,8 +9,8 @@
 namespace vantrel {
 namespace {
 
-constexpr double PalletHeight = 150;      // mm
-constexpr double PalletArea = 1200000;    // mm², 1200 × 1000
+constexpr double PalletHeight = 150;   // mm
+constexpr double PalletArea = 1200000; // mm², 1200 × 1000
 
 std::optional<float> CutRatio(double dividend, double divisor)
 {
@@ -35,8 +35,8 @@ PalletMetrics CalcPalletMetrics(const CaseData& data)
 {
     const FluteConstants& flute = LookupFluteConstants(data.FluteType);
     const float externalHeight = ToSingle(flute.DepthAllowance + data.CaseDepth);
-    const float footprintArea = ToSingle((data.CaseLength + flute.SideAllowance) *
-                                         (data.CaseWidth + flute.SideAllowance));
+    const float footprintArea =
+        ToSingle((data.CaseLength + flute.SideAllowance) * (data.CaseWidth + flute.SideAllowance));
     const float stackHeight = ToSingle(double(externalHeight) * data.LayersPerPallet);
 
     PalletMetrics metrics{};
@@ -45,8 +45,7 @@ PalletMetrics CalcPalletMetrics(const CaseData& data)
     metrics.StackHeight = stackHeight;
     metrics.StackHeightWithPallet = ToSingle(stackHeight + PalletHeight);
     metrics.StandardSafetyFactor = GradeSafetyFactor(data, data.SafetyFactor);
-    metrics.SimpleSafetyFactor =
-        CutRatio(data.GradeCfl, double(data.CaseWeight) * data.LayersPerPallet);
+    metrics.SimpleSafetyFactor = CutRatio(data.GradeCfl, double(data.CaseWeight) * data.LayersPerPallet);
     if (footprintArea != 0)
         metrics.CasesPerPallet = ToSingle(std::floor(PalletArea / footprintArea));
     return metrics;

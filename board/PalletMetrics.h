@@ -12,8 +12,8 @@ namespace vantrel {
 struct PalletMetrics {
     std::optional<float> LengthToWidth;
     std::optional<float> PerimeterToDepth;
-    float StackHeight;            // mm, one pallet load of cases
-    float StackHeightWithPallet;  // mm
+    float StackHeight;           // mm, one pallet load of cases
+    float StackHeightWithPallet; // mm
     std::optional<float> StandardSafetyFactor;
     std::optional<float> SimpleSafetyFactor; // grade CFL over the weight of one load
     std::optional<float> CasesPerPallet;

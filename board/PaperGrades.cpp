@@ -25,24 +25,34 @@ constexpr PaperGrade mottledWhiteKraftGrades[] = {
     {"3", 150, 205},          {"4", 175, 250}, {"5", 200, 300},
 };
 constexpr PaperGrade mottledWhiteTestGrades[] = {
-    {"1", 125, 140}, {"2", 140, 170}, {"3", 150, 180},
+    {"1", 125, 140},
+    {"2", 140, 170},
+    {"3", 150, 180},
 };
 constexpr PaperGrade whiteTopKraftGrades[] = {
     {"0", 115, std::nullopt}, {"1", 125, 160}, {"2", 140, 200},
     {"3", 150, 220},          {"4", 175, 275}, {"5", 200, 310},
 };
 constexpr PaperGrade whiteTopTestGrades[] = {
-    {"0", 115, std::nullopt}, {"1", 120, std::nullopt}, {"2", 140, 170}, {"3", 150, 180},
+    {"0", 115, std::nullopt},
+    {"1", 120, std::nullopt},
+    {"2", 140, 170},
+    {"3", 150, 180},
 };
 constexpr PaperGrade fullyBleachedKraftGrades[] = {
     {"1", 120, std::nullopt}, {"2", 140, std::nullopt}, {"3", 150, std::nullopt},
     {"4", 175, std::nullopt}, {"5", 200, std::nullopt},
 };
 constexpr PaperGrade chipGrades[] = {
-    {"0", 115, 100}, {"1", 140, 125}, {"2", 186, 200},
+    {"0", 115, 100},
+    {"1", 140, 125},
+    {"2", 186, 200},
 };
 constexpr PaperGrade recycledFlutingGrades[] = {
-    {"1", 105, 220}, {"2", 112, 235}, {"3", 127, 260}, {"4", 150, 350},
+    {"1", 105, 220},
+    {"2", 112, 235},
+    {"3", 127, 260},
+    {"4", 150, 350},
 };
 constexpr PaperGrade semiChemFlutingGrades[] = {
     {"1", 105, 220}, {"2", 112, 250}, {"3", 127, 285}, {"4", 140, 350},

@@ -28,8 +28,8 @@ void CalcHumidityFactor(CaseData& data)
     data.MoistureContent = ToSingle(2.64958075655 * std::pow(2.718281828, 0.0197433328289 * r));
     data.HumidityFactor = ToSingle(data.MoistureContent - 7.0);
     const double h = data.HumidityFactor;
-    data.HumidityFactor = ToSingle(-0.152879 + 7.179054 * h - 0.238726 * h * h +
-                                   0.001282674 * h * h * h + 0.0001122882 * h * h * h * h);
+    data.HumidityFactor = ToSingle(-0.152879 + 7.179054 * h - 0.238726 * h * h + 0.001282674 * h * h * h +
+                                   0.0001122882 * h * h * h * h);
     data.HumidityFactor = ToSingle(data.HumidityFactor / 100.0 + 1);
 }
 
@@ -53,8 +53,8 @@ void CalcRequiredCfl(CaseData& data, double safetyFactor)
     const std::int32_t palletsAbove = std::int32_t{data.PalletsHigh} - 1;
     const double load = data.CaseWeight * double(casesAbove) + data.PalletWeight * double(palletsAbove);
 
-    data.RequiredCfl = ToSingle(load * data.TimeFactor * data.PatternFactor * data.PrintFactor *
-                                data.HumidityFactor);
+    data.RequiredCfl =
+        ToSingle(load * data.TimeFactor * data.PatternFactor * data.PrintFactor * data.HumidityFactor);
     data.RequiredCfl = ToSingle(data.RequiredCfl * safetyFactor);
     // A product that carries the whole load (or more) is not taken off.
     if (data.CarryFactor > 0)

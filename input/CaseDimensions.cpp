@@ -30,7 +30,8 @@ Flow EnterCaseDimensions(Dialogs& dialogs, float& CaseLength, float& CaseWidth, 
     for (bool asking = true; asking;) {
         switch (step) {
         case Step::Length: {
-            const std::string answer = dialogs.PromptText("Length of Case in mm." + inchHint, "Length I/D", "");
+            const std::string answer =
+                dialogs.PromptText("Length of Case in mm." + inchHint, "Length I/D", "");
             if (answer.empty() || IsAnswer(answer, "Q"))
                 return Flow::EndProgram;
             CaseLength = MeasurementValue(answer);
@@ -80,8 +81,9 @@ Flow EnterCaseDimensions(Dialogs& dialogs, float& CaseLength, float& CaseWidth, 
         dialogs.ShowMessage("Length to Width Ratio Greater than 3! Add a little to the Safety Factor.",
                             MessageStyle::Ok, "");
     if (RatioAbove(WorkingPerimeter, CaseDepth, 12))
-        dialogs.ShowMessage("Working Perimeter to Depth Ratio Greater than 12! Add a little to the Safety Factor.",
-                            MessageStyle::Ok, "");
+        dialogs.ShowMessage(
+            "Working Perimeter to Depth Ratio Greater than 12! Add a little to the Safety Factor.",
+            MessageStyle::Ok, "");
     return Flow::Continue;
 }
 

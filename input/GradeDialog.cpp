@@ -22,8 +22,17 @@ struct MenuChoice {
 constexpr std::array<MenuChoice, 4> fluteChoices = {{{"1", "B"}, {"2", "C"}, {"3", "BC"}, {"5", "E"}}};
 
 constexpr std::array<MenuChoice, 11> linerChoices = {{
-    {"1", "T1"}, {"2", "T2"}, {"3", "T3"}, {"4", "T4"}, {"5", "K"}, {"6", "MWK"},
-    {"7", "MWT"}, {"8", "WTK"}, {"9", "WTT"}, {"0", "FBK"}, {"A", "C"},
+    {"1", "T1"},
+    {"2", "T2"},
+    {"3", "T3"},
+    {"4", "T4"},
+    {"5", "K"},
+    {"6", "MWK"},
+    {"7", "MWT"},
+    {"8", "WTK"},
+    {"9", "WTT"},
+    {"0", "FBK"},
+    {"A", "C"},
 }};
 
 constexpr std::array<MenuChoice, 2> flutingChoices = {{{"1", "FR"}, {"2", "S/C"}}};
@@ -36,9 +45,8 @@ const std::string flutingMenu = "Fluting\r\n 1 - FR\r\n 2 - S/C";
 template <std::size_t N>
 const MenuChoice* FindChoice(const std::array<MenuChoice, N>& choices, std::string_view answer)
 {
-    const auto it = std::ranges::find_if(choices, [answer](const MenuChoice& choice) {
-        return IsAnswer(answer, choice.answer);
-    });
+    const auto it = std::ranges::find_if(
+        choices, [answer](const MenuChoice& choice) { return IsAnswer(answer, choice.answer); });
     return it == choices.end() ? nullptr : &*it;
 }
 
@@ -88,7 +96,8 @@ void SelectGrade(Dialogs& dialogs, const GradeFamily& family, float& weight, flo
     const GradeTable& table = *family.table;
     const std::string menu = MenuText(table);
     for (;;) {
-        const PaperGrade* grade = FindGrade(table, dialogs.PromptText(menu, std::string(family.promptTitle), ""));
+        const PaperGrade* grade =
+            FindGrade(table, dialogs.PromptText(menu, std::string(family.promptTitle), ""));
         if (!grade)
             continue;
         float chosenWeight = grade->grammage;

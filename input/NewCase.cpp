@@ -28,7 +28,8 @@ void SetDefaults(CaseData& data)
 std::int16_t AskLayers(Dialogs& dialogs)
 {
     for (;;) {
-        const Int16Value layers = TextInt16(dialogs.PromptText("Case layers per pallet stack", "How high?", ""));
+        const Int16Value layers =
+            TextInt16(dialogs.PromptText("Case layers per pallet stack", "How high?", ""));
         if (!layers.inRange && layers.value > 0) {
             dialogs.ShowMessage("A stack can have at most 32767 case layers.", MessageStyle::OkExclamation,
                                 "How high?");
@@ -46,8 +47,8 @@ std::int16_t AskLayers(Dialogs& dialogs)
 Flow StartNewCase(Dialogs& dialogs, CaseData& data)
 {
     SetDefaults(data);
-    if (EnterCaseDimensions(dialogs, data.CaseLength, data.CaseWidth, data.CaseDepth, data.WorkingPerimeter) ==
-        Flow::EndProgram)
+    if (EnterCaseDimensions(dialogs, data.CaseLength, data.CaseWidth, data.CaseDepth,
+                            data.WorkingPerimeter) == Flow::EndProgram)
         return Flow::EndProgram;
 
     data.CaseWeight = ToSingle(TextValue(dialogs.PromptText("Case Weight (Kg)", "What weight?", "")));

@@ -96,9 +96,9 @@ constexpr FieldRow FieldRows[] = {
 // The keyboard walks the fields in the order the conditions are usually
 // reviewed, not in their order on the screen.
 constexpr QLineEdit* Comp1::Fields::*FieldTabOrder[] = {
-    &Comp1::Fields::TxtLength, &Comp1::Fields::TxtWidth,    &Comp1::Fields::TxtDepth,
-    &Comp1::Fields::TxtWrkP,   &Comp1::Fields::Txtwgt,      &Comp1::Fields::Txtlay,
-    &Comp1::Fields::TxtTime,   &Comp1::Fields::TxtRH,       &Comp1::Fields::TxtSF,
+    &Comp1::Fields::TxtLength, &Comp1::Fields::TxtWidth,     &Comp1::Fields::TxtDepth,
+    &Comp1::Fields::TxtWrkP,   &Comp1::Fields::Txtwgt,       &Comp1::Fields::Txtlay,
+    &Comp1::Fields::TxtTime,   &Comp1::Fields::TxtRH,        &Comp1::Fields::TxtSF,
     &Comp1::Fields::Txtprt,    &Comp1::Fields::Txtwgtonprod, &Comp1::Fields::TxtTrip,
     &Comp1::Fields::Txtpal,
 };

@@ -46,11 +46,12 @@ constexpr FieldLink fieldLinks[] = {
 };
 
 // The fields a refresh reads back before it writes the rest from the case.
-constexpr ConditionField readBackFields[] = {
-    ConditionField::Pallets, ConditionField::PrintCoverage, ConditionField::Humidity, ConditionField::SafetyFactor};
-constexpr ConditionField writtenFields[] = {
-    ConditionField::Length,     ConditionField::Width,  ConditionField::Depth, ConditionField::WorkingPerimeter,
-    ConditionField::CaseWeight, ConditionField::Layers, ConditionField::Time};
+constexpr ConditionField readBackFields[] = {ConditionField::Pallets, ConditionField::PrintCoverage,
+                                             ConditionField::Humidity, ConditionField::SafetyFactor};
+constexpr ConditionField writtenFields[] = {ConditionField::Length,     ConditionField::Width,
+                                            ConditionField::Depth,      ConditionField::WorkingPerimeter,
+                                            ConditionField::CaseWeight, ConditionField::Layers,
+                                            ConditionField::Time};
 
 struct FocusLink {
     QAction* Comp1::Menu::*item;
@@ -58,11 +59,11 @@ struct FocusLink {
 };
 
 constexpr FocusLink focusLinks[] = {
-    {&Comp1::Menu::mnuWrkp, &Comp1::Fields::TxtWrkP},  {&Comp1::Menu::mnuwgt, &Comp1::Fields::Txtwgt},
-    {&Comp1::Menu::mnulay, &Comp1::Fields::Txtlay},    {&Comp1::Menu::mnupal, &Comp1::Fields::Txtpal},
-    {&Comp1::Menu::mnutime, &Comp1::Fields::TxtTime},  {&Comp1::Menu::mnuprtcov, &Comp1::Fields::Txtprt},
-    {&Comp1::Menu::mnurh, &Comp1::Fields::TxtRH},      {&Comp1::Menu::mnuprod, &Comp1::Fields::Txtwgtonprod},
-    {&Comp1::Menu::mnutrip, &Comp1::Fields::TxtTrip},  {&Comp1::Menu::mnusf, &Comp1::Fields::TxtSF},
+    {&Comp1::Menu::mnuWrkp, &Comp1::Fields::TxtWrkP}, {&Comp1::Menu::mnuwgt, &Comp1::Fields::Txtwgt},
+    {&Comp1::Menu::mnulay, &Comp1::Fields::Txtlay},   {&Comp1::Menu::mnupal, &Comp1::Fields::Txtpal},
+    {&Comp1::Menu::mnutime, &Comp1::Fields::TxtTime}, {&Comp1::Menu::mnuprtcov, &Comp1::Fields::Txtprt},
+    {&Comp1::Menu::mnurh, &Comp1::Fields::TxtRH},     {&Comp1::Menu::mnuprod, &Comp1::Fields::Txtwgtonprod},
+    {&Comp1::Menu::mnutrip, &Comp1::Fields::TxtTrip}, {&Comp1::Menu::mnusf, &Comp1::Fields::TxtSF},
 };
 
 } // namespace
@@ -113,7 +114,8 @@ void Comp1Events::ConnectMenus()
         connect(menu.*link.item, &QAction::triggered, field, [field] { field->setFocus(); });
     }
 
-    const std::pair<QAction*, const char*> flutes[] = {{menu.mnub, "B"}, {menu.mnuc, "C"}, {menu.mnuBC, "BC"}};
+    const std::pair<QAction*, const char*> flutes[] = {
+        {menu.mnub, "B"}, {menu.mnuc, "C"}, {menu.mnuBC, "BC"}};
     for (auto [item, flute] : flutes)
         connect(item, &QAction::triggered, this, [this, flute] { SetFluteType(m_data, flute); });
 
@@ -169,9 +171,11 @@ void Comp1Events::ShowResults()
     const ResultTexts texts = ComposeResultTexts(m_data, m_data.SafetyFactor);
     const Comp1::Labels& labels = m_window.labels();
     const std::pair<QLabel*, const std::string*> shown[] = {
-        {labels.lblgrade, &texts.lblgrade}, {labels.lblflt, &texts.lblflt}, {labels.LblLW, &texts.LblLW},
-        {labels.LblPD, &texts.LblPD},       {labels.LblGECT, &texts.LblGECT}, {labels.LblRECT, &texts.LblRECT},
-        {labels.LblGCFL, &texts.LblGCFL},   {labels.LblRCFL, &texts.LblRCFL}, {labels.LblSF, &texts.LblSF},
+        {labels.lblgrade, &texts.lblgrade}, {labels.lblflt, &texts.lblflt},
+        {labels.LblLW, &texts.LblLW},       {labels.LblPD, &texts.LblPD},
+        {labels.LblGECT, &texts.LblGECT},   {labels.LblRECT, &texts.LblRECT},
+        {labels.LblGCFL, &texts.LblGCFL},   {labels.LblRCFL, &texts.LblRCFL},
+        {labels.LblSF, &texts.LblSF},
     };
     for (auto [label, text] : shown)
         label->setText(ToQString(*text));

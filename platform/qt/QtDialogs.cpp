@@ -88,8 +88,7 @@ std::string QtDialogs::PromptText(const std::string& prompt, const std::string& 
     return field->text().toStdString();
 }
 
-MessageButton QtDialogs::ShowMessage(const std::string& text, MessageStyle style,
-                                     const std::string& title)
+MessageButton QtDialogs::ShowMessage(const std::string& text, MessageStyle style, const std::string& title)
 {
     QMessageBox box(m_parent);
     box.setWindowTitle(TitleOrDefault(title));

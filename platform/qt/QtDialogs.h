@@ -15,8 +15,7 @@ public:
 
     std::string PromptText(const std::string& prompt, const std::string& title,
                            const std::string& defaultText) override;
-    MessageButton ShowMessage(const std::string& text, MessageStyle style,
-                              const std::string& title) override;
+    MessageButton ShowMessage(const std::string& text, MessageStyle style, const std::string& title) override;
     void Beep() override;
 
 private:

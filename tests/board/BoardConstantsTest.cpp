@@ -22,13 +22,11 @@ TEST_P(FluteRows, LookUpByExactCode)
     EXPECT_EQ(row.DepthAllowance, expected.DepthAllowance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, FluteRows,
-                         ::testing::Values(FluteCase{"B", {0.224, 1.35, 6, 10}},
-                                           FluteCase{"C", {0.34, 1.45, 10, 16}},
-                                           FluteCase{"E", {0.11, 1.25, 4, 6}},
-                                           FluteCase{"BC", {0.564, 1.45, 16, 28}},
-                                           FluteCase{"A", {0.564, 1.45, 16, 28}},
-                                           FluteCase{"b", {0.564, 1.45, 16, 28}}));
+INSTANTIATE_TEST_SUITE_P(
+    Codes, FluteRows,
+    ::testing::Values(FluteCase{"B", {0.224, 1.35, 6, 10}}, FluteCase{"C", {0.34, 1.45, 10, 16}},
+                      FluteCase{"E", {0.11, 1.25, 4, 6}}, FluteCase{"BC", {0.564, 1.45, 16, 28}},
+                      FluteCase{"A", {0.564, 1.45, 16, 28}}, FluteCase{"b", {0.564, 1.45, 16, 28}}));
 
 struct ConversionCase {
     float tabulated;

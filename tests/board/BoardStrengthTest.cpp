@@ -32,16 +32,15 @@ TEST_P(WorkedExamples, GiveEctCaliperAndCaseFailureLoad)
 INSTANTIATE_TEST_SUITE_P(
     McKee, WorkedExamples,
     ::testing::Values(
-        StrengthCase{"KraftTest4B_1000", CaseWithBoard("B", {"K", 115}, {"T4", 115}, {"FR", 105}, 1000),
-                     4.09, 0.27425, 1e-6, 116},
-        StrengthCase{"KraftTest4B_1200", CaseWithBoard("B", {"K", 115}, {"T4", 115}, {"FR", 105}, 1200),
-                     4.09, 0.27425, 1e-6, 127},
-        StrengthCase{"Kraft175Test186C_1200",
-                     CaseWithBoard("C", {"K", 175}, {"T3", 186}, {"FR", 105}, 1200), 5.90, 0.41, 0.005,
-                     223},
+        StrengthCase{"KraftTest4B_1000", CaseWithBoard("B", {"K", 115}, {"T4", 115}, {"FR", 105}, 1000), 4.09,
+                     0.27425, 1e-6, 116},
+        StrengthCase{"KraftTest4B_1200", CaseWithBoard("B", {"K", 115}, {"T4", 115}, {"FR", 105}, 1200), 4.09,
+                     0.27425, 1e-6, 127},
+        StrengthCase{"Kraft175Test186C_1200", CaseWithBoard("C", {"K", 175}, {"T3", 186}, {"FR", 105}, 1200),
+                     5.90, 0.41, 0.005, 223},
         StrengthCase{"DoubleWallBC_1000",
-                     CaseWithBoard("BC", {"K", 115}, {"T3", 115}, {"FR", 105}, 1000, {"T4", 115}), 7.02,
-                     0.65, 0.005, 305}),
+                     CaseWithBoard("BC", {"K", 115}, {"T3", 115}, {"FR", 105}, 1000, {"T4", 115}), 7.02, 0.65,
+                     0.005, 305}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CalcBoardStrength, DoubleWallCountsTheFlutingTwiceWithBothTakeUpFactors)

@@ -60,8 +60,8 @@ TEST(GradeGraphBars, ShowRequirementGradeAndThreeReferenceGrades)
 
 TEST(GradeGraphBars, ReferenceGradesFollowThePerimeterOnly)
 {
-    for (auto [perimeter, expected] : {std::pair{1200.0f, std::array{126.0, 218.0, 330.0}},
-                                       {-1.0f, std::array{0.0, 0.0, 0.0}}}) {
+    for (auto [perimeter, expected] :
+         {std::pair{1200.0f, std::array{126.0, 218.0, 330.0}}, {-1.0f, std::array{0.0, 0.0, 0.0}}}) {
         CaseData data = Loads(999, 999);
         data.WorkingPerimeter = perimeter;
         const auto bars = GradeGraphBars(data);

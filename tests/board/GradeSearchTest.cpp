@@ -44,20 +44,19 @@ TEST_P(RecommendationAt1000, IsTheLightestLadderStepThatIsStrongEnough)
 
 INSTANTIATE_TEST_SUITE_P(
     KraftTest3, RecommendationAt1000,
-    ::testing::Values(
-        RecommendationCase{"Required0", 0, " 115K/ 115T3/B", " 105FR", 116},
-        RecommendationCase{"Required50", 50, " 115K/ 115T3/B", " 105FR", 116},
-        RecommendationCase{"RequiredEqualToStep1", 116, " 115K/ 115T3/B", " 105FR", 116},
-        RecommendationCase{"Required117", 117, " 140K/ 140T3/B", " 105FR", 139},
-        RecommendationCase{"Required150", 150, " 175K/ 186T3/B", " 105FR", 169},
-        RecommendationCase{"Required200", 200, " 280K/ 280T3/B", " 105FR", 219},
-        RecommendationCase{"Required230", 230, " 280K/ 280T3/B", " 150FR", 253},
-        RecommendationCase{"Required260", 260, " 115K/ 115T4/ 115T3/BC", " 105FR", 305},
-        RecommendationCase{"Required300", 300, " 115K/ 115T4/ 115T3/BC", " 105FR", 305},
-        RecommendationCase{"Required350", 350, " 175K/ 115T4/ 186T3/BC", " 105FR", 384},
-        RecommendationCase{"Required400", 400, " 175K/ 115T4/ 280T3/BC", " 105FR", 414},
-        RecommendationCase{"Required500", 500, " 280K/ 115T4/ 280T3/BC", " 150FR", 557},
-        RecommendationCase{"NothingStrongEnough", 600, " 0K/ 115T4/ 0T3/BC", " 0FR", 557}),
+    ::testing::Values(RecommendationCase{"Required0", 0, " 115K/ 115T3/B", " 105FR", 116},
+                      RecommendationCase{"Required50", 50, " 115K/ 115T3/B", " 105FR", 116},
+                      RecommendationCase{"RequiredEqualToStep1", 116, " 115K/ 115T3/B", " 105FR", 116},
+                      RecommendationCase{"Required117", 117, " 140K/ 140T3/B", " 105FR", 139},
+                      RecommendationCase{"Required150", 150, " 175K/ 186T3/B", " 105FR", 169},
+                      RecommendationCase{"Required200", 200, " 280K/ 280T3/B", " 105FR", 219},
+                      RecommendationCase{"Required230", 230, " 280K/ 280T3/B", " 150FR", 253},
+                      RecommendationCase{"Required260", 260, " 115K/ 115T4/ 115T3/BC", " 105FR", 305},
+                      RecommendationCase{"Required300", 300, " 115K/ 115T4/ 115T3/BC", " 105FR", 305},
+                      RecommendationCase{"Required350", 350, " 175K/ 115T4/ 186T3/BC", " 105FR", 384},
+                      RecommendationCase{"Required400", 400, " 175K/ 115T4/ 280T3/BC", " 105FR", 414},
+                      RecommendationCase{"Required500", 500, " 280K/ 115T4/ 280T3/BC", " 150FR", 557},
+                      RecommendationCase{"NothingStrongEnough", 600, " 0K/ 115T4/ 0T3/BC", " 0FR", 557}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FindRecommendedGrade, OuterTest3At175IsRunAs150)
@@ -121,17 +120,16 @@ TEST_P(OtherFamilies, UseTheirOwnCrushTables)
     EXPECT_EQ(data.GradeCfl, expected.GradeCfl);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Liners, OtherFamilies,
-    ::testing::Values(
-        // Test 4 reads the Test 3 table.
-        FamilyCase{"Test4", "T4", "T4", 0, {"T4", 115}, {"T4", 115}},
-        // Test 1 has no 115 g/m² grade: the first step is passed over.
-        FamilyCase{"Test1SkipsStep1", "T1", "T1", 0, {"T1", 140}, {"T1", 140}},
-        // White Top Kraft holds no 115 value and no 280 grade.
-        FamilyCase{"WhiteTopKraft", "WTK", "T3", 150, {"WTK", 175}, {"T3", 186}},
-        FamilyCase{"KraftKraft", "K", "K", 0, {"K", 115}, {"K", 115}}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Liners, OtherFamilies,
+                         ::testing::Values(
+                             // Test 4 reads the Test 3 table.
+                             FamilyCase{"Test4", "T4", "T4", 0, {"T4", 115}, {"T4", 115}},
+                             // Test 1 has no 115 g/m² grade: the first step is passed over.
+                             FamilyCase{"Test1SkipsStep1", "T1", "T1", 0, {"T1", 140}, {"T1", 140}},
+                             // White Top Kraft holds no 115 value and no 280 grade.
+                             FamilyCase{"WhiteTopKraft", "WTK", "T3", 150, {"WTK", 175}, {"T3", 186}},
+                             FamilyCase{"KraftKraft", "K", "K", 0, {"K", 115}, {"K", 115}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CalcCandidateStrength, RefusesAGradeWithoutCrushValuesAndKeepsTheBoard)
 {

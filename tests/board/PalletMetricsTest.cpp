@@ -56,8 +56,9 @@ TEST(CalcPalletMetrics, AllowancesFollowTheFlute)
         float height;
         float cases;
     };
-    for (const Row& row : {Row{"BC", 128, float(1200000 / (116 * 116))}, Row{"E", 106, float(1200000 / (104 * 104))},
-                           Row{"A", 128, float(1200000 / (116 * 116))}}) {
+    for (const Row& row :
+         {Row{"BC", 128, float(1200000 / (116 * 116))}, Row{"E", 106, float(1200000 / (104 * 104))},
+          Row{"A", 128, float(1200000 / (116 * 116))}}) {
         const PalletMetrics m = CalcPalletMetrics(Case(row.flute, 100, 100, 100, 400, 1));
         EXPECT_EQ(m.StackHeight, row.height) << row.flute;
         EXPECT_EQ(m.CasesPerPallet, row.cases) << row.flute;

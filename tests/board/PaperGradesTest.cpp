@@ -84,7 +84,8 @@ TEST(LookupCct, AMissingGrammageLeavesTheCrushValue)
 
 TEST(FindGradeFamily, KnowsEveryFamilyCodeAndNoOther)
 {
-    for (const char* code : {"T1", "T2", "T3", "T4", "K", "MWK", "MWT", "WTK", "WTT", "FBK", "C", "FR", "S/C"})
+    for (const char* code :
+         {"T1", "T2", "T3", "T4", "K", "MWK", "MWT", "WTK", "WTT", "FBK", "C", "FR", "S/C"})
         EXPECT_NE(FindGradeFamily(code), nullptr) << code;
     for (const char* code : {"k", "T5", "", "SC"})
         EXPECT_EQ(FindGradeFamily(code), nullptr) << code;

@@ -24,7 +24,8 @@ CaseData WorkedExample()
 
 TEST(CalcTimeFactor, FollowsTheReferenceValues)
 {
-    for (auto [days, factor] : {std::pair{1.0f, 1.28}, {7.0f, 1.36}, {30.0f, 1.42}, {90.0f, 1.46}, {365.0f, 1.52}}) {
+    for (auto [days, factor] :
+         {std::pair{1.0f, 1.28}, {7.0f, 1.36}, {30.0f, 1.42}, {90.0f, 1.46}, {365.0f, 1.52}}) {
         CaseData data;
         data.TimeUnderLoad = days;
         CalcTimeFactor(data);
@@ -34,7 +35,8 @@ TEST(CalcTimeFactor, FollowsTheReferenceValues)
 
 TEST(CalcPrintFactor, FollowsTheReferenceValues)
 {
-    for (auto [coverage, factor] : {std::pair<std::int16_t, double>{10, 1.01}, {25, 1.02}, {50, 1.05}, {100, 1.15}}) {
+    for (auto [coverage, factor] :
+         {std::pair<std::int16_t, double>{10, 1.01}, {25, 1.02}, {50, 1.05}, {100, 1.15}}) {
         CaseData data;
         data.PrintCoverage = coverage;
         CalcPrintFactor(data);
@@ -53,7 +55,8 @@ TEST(CalcHumidityFactor, FollowsTheReferenceValues)
         double moisture;
         double factor;
     };
-    for (const Row& row : {Row{50, 7.11, 1.01}, Row{65, 9.56, 1.17}, Row{80, 12.9, 1.34}, Row{90, 15.7, 1.46}}) {
+    for (const Row& row :
+         {Row{50, 7.11, 1.01}, Row{65, 9.56, 1.17}, Row{80, 12.9, 1.34}, Row{90, 15.7, 1.46}}) {
         CaseData data;
         data.RelativeHumidity = row.humidity;
         CalcHumidityFactor(data);
@@ -102,7 +105,8 @@ TEST(CalcRequiredCfl, OnePalletAddsNoPalletWeight)
     data.PalletsHigh = 1;
     data.PalletWeight = 1000;
     CalcRequirement(data, 1);
-    const double factors = double(data.TimeFactor) * data.PatternFactor * data.PrintFactor * data.HumidityFactor;
+    const double factors =
+        double(data.TimeFactor) * data.PatternFactor * data.PrintFactor * data.HumidityFactor;
     EXPECT_FLOAT_EQ(data.RequiredCfl, float(40 * factors));
 
     data.LayersPerPallet = 1;
@@ -118,7 +122,8 @@ TEST(CalcRequiredCfl, CountsCasesAboveBeyondThe16BitRange)
     data.CaseWeight = 1;
     data.PalletWeight = 0;
     CalcRequirement(data, 1);
-    const double factors = double(data.TimeFactor) * data.PatternFactor * data.PrintFactor * data.HumidityFactor;
+    const double factors =
+        double(data.TimeFactor) * data.PatternFactor * data.PrintFactor * data.HumidityFactor;
     EXPECT_FLOAT_EQ(data.RequiredCfl, float((32767.0 * 32767 - 1) * factors));
 
     data.PalletsHigh = -32768; // the count below the bottom pallet must not wrap either

@@ -38,16 +38,11 @@ float Stored(const CaseData& data, ConditionField field)
 TEST(StoreFieldText, ConvertsEachFieldIntoItsMember)
 {
     const FieldCase cases[] = {
-        {ConditionField::CaseWeight, "12x", 12, true},
-        {ConditionField::CaseWeight, "", 0, true},
-        {ConditionField::SafetyFactor, "2.5", 2.5f, true},
-        {ConditionField::Time, ".5", 0.5f, true},
-        {ConditionField::Length, "1e3", 1000, true},
-        {ConditionField::Layers, "2.5", 2, true},
-        {ConditionField::Layers, "3.5", 4, true},
-        {ConditionField::Pallets, "abc", 0, true},
-        {ConditionField::PrintCoverage, "25", 25, true},
-        {ConditionField::Pallets, "40000", 32767, false},
+        {ConditionField::CaseWeight, "12x", 12, true},     {ConditionField::CaseWeight, "", 0, true},
+        {ConditionField::SafetyFactor, "2.5", 2.5f, true}, {ConditionField::Time, ".5", 0.5f, true},
+        {ConditionField::Length, "1e3", 1000, true},       {ConditionField::Layers, "2.5", 2, true},
+        {ConditionField::Layers, "3.5", 4, true},          {ConditionField::Pallets, "abc", 0, true},
+        {ConditionField::PrintCoverage, "25", 25, true},   {ConditionField::Pallets, "40000", 32767, false},
         {ConditionField::Layers, "-40000", -32768, false},
     };
     for (const FieldCase& c : cases) {

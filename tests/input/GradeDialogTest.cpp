@@ -45,8 +45,9 @@ TEST(ChooseBoardGrade, DoubleWallAsksThePapersInOrderAndWorksOutTheStrength)
     data.WorkingPerimeter = 1000;
     EXPECT_EQ(ChooseBoardGrade(dialogs, data), Flow::Continue);
     EXPECT_TRUE(dialogs.ScriptDone());
-    EXPECT_EQ(dialogs.PromptTitles(), (std::vector<std::string>{"FLUTE TYPE", "OUTER LINER", "", "INNER LINER", "",
-                                                                 "Flute Type", "FLUTE WEIGHT", "CENTRE LINER", ""}));
+    EXPECT_EQ(dialogs.PromptTitles(),
+              (std::vector<std::string>{"FLUTE TYPE", "OUTER LINER", "", "INNER LINER", "", "Flute Type",
+                                        "FLUTE WEIGHT", "CENTRE LINER", ""}));
     EXPECT_EQ(dialogs.prompts[1].text, linerMenu);
     EXPECT_EQ(dialogs.prompts[5].text, "Fluting\r\n 1 - FR\r\n 2 - S/C");
 
@@ -65,7 +66,8 @@ TEST(ChooseBoardGrade, SingleWallNeverAsksTheCentreLiner)
     EXPECT_EQ(ChooseBoardGrade(dialogs, data), Flow::Continue);
     EXPECT_TRUE(dialogs.ScriptDone());
     EXPECT_EQ(dialogs.PromptTitles(),
-              (std::vector<std::string>{"FLUTE TYPE", "OUTER LINER", "", "INNER LINER", "", "Flute Type", "FLUTE WEIGHT"}));
+              (std::vector<std::string>{"FLUTE TYPE", "OUTER LINER", "", "INNER LINER", "", "Flute Type",
+                                        "FLUTE WEIGHT"}));
     EXPECT_EQ(data.FluteType, "B");
     EXPECT_EQ(data.FlutingType, "S/C");
     EXPECT_EQ(data.FlutingWeight, 127);
@@ -86,14 +88,17 @@ TEST(ChooseBoardGrade, FluteMenuShowsTheCaseAndRefusesOtherAnswers)
     EXPECT_EQ(data.FluteType, "C");
     const auto titles = dialogs.PromptTitles();
     EXPECT_EQ(std::count(titles.begin(), titles.end(), "FLUTE TYPE"), 7);
-    EXPECT_EQ(dialogs.prompts[0].text, "I/D:  305 X  229 X  200\r\n Working perimeter = 1068mm\r\n\r\n"
-                                       "  1 - B  Flute\r\n  2 - C  Flute\r\n  3 - BC  Flute\r\n  4 - A  Flute\r\n"
-                                       "  5 - E  Flute\r\n  6 - BA Flute");
+    EXPECT_EQ(dialogs.prompts[0].text,
+              "I/D:  305 X  229 X  200\r\n Working perimeter = 1068mm\r\n\r\n"
+              "  1 - B  Flute\r\n  2 - C  Flute\r\n  3 - BC  Flute\r\n  4 - A  Flute\r\n"
+              "  5 - E  Flute\r\n  6 - BA Flute");
 }
 
 TEST(ChooseBoardGrade, RLeavesAndQEndsWithNothingChanged)
 {
-    for (auto [answer, flow] : {std::pair{"r", Flow::Continue}, {"R", Flow::Continue}, {"q", Flow::EndProgram},
+    for (auto [answer, flow] : {std::pair{"r", Flow::Continue},
+                                {"R", Flow::Continue},
+                                {"q", Flow::EndProgram},
                                 {"Q", Flow::EndProgram}}) {
         ScriptedDialogs dialogs({answer});
         CaseData data = EarlierCase();

@@ -21,8 +21,9 @@ TEST(StartNewCase, TypicalRunSetsTheDefaultsAndTheFirstRecommendation)
     CaseData data;
     EXPECT_EQ(StartNewCase(dialogs, data), Flow::Continue);
     EXPECT_TRUE(dialogs.ScriptDone());
-    EXPECT_EQ(dialogs.PromptTitles(), (std::vector<std::string>{"Length I/D", "Width I/D", "Depth I/D", "Working Perimeter",
-                                                                 "What weight?", "How high?", "How long?"}));
+    EXPECT_EQ(dialogs.PromptTitles(),
+              (std::vector<std::string>{"Length I/D", "Width I/D", "Depth I/D", "Working Perimeter",
+                                        "What weight?", "How high?", "How long?"}));
     EXPECT_EQ(dialogs.prompts[4].text, "Case Weight (Kg)");
     EXPECT_EQ(dialogs.prompts[5].text, "Case layers per pallet stack");
     EXPECT_EQ(dialogs.prompts[6].text, "Stack Time (DAYS)");
@@ -87,7 +88,8 @@ TEST_P(LayerAnswers, AreRoundedAndAskedAgainBelowTwo)
 INSTANTIATE_TEST_SUITE_P(
     Layers, LayerAnswers,
     ::testing::Values(LayersCase{"OneThenTwo", {"1", "2"}, 2, {"Hey pillock!"}},
-                      LayersCase{"EmptyAndTextThenThree", {"", "many", "3"}, 3, {"Hey pillock!", "Hey pillock!"}},
+                      LayersCase{
+                          "EmptyAndTextThenThree", {"", "many", "3"}, 3, {"Hey pillock!", "Hey pillock!"}},
                       LayersCase{"TwoAndAHalfIsTwo", {"2.5"}, 2, {}},
                       LayersCase{"ThreeAndAHalfIsFour", {"3.5"}, 4, {}},
                       LayersCase{"OneAndAHalfIsTwo", {"1.5"}, 2, {}},

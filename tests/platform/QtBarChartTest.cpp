@@ -101,7 +101,8 @@ protected:
 
 using Points = std::array<ShownPoint, Chart::PointCount>;
 
-const Points GradeBars{{{"REQCFL", 205.37}, {"GRDCFL", 225}, {"115KT/B", 136}, {"175KT/C", 235}, {"115KT/BC", 356}}};
+const Points GradeBars{
+    {{"REQCFL", 205.37}, {"GRDCFL", 225}, {"115KT/B", 136}, {"175KT/C", 235}, {"115KT/BC", 356}}};
 
 TEST_F(QtBarChartTest, RedrawShowsEachPointsLabelAndValueInPointOrder)
 {
@@ -206,7 +207,11 @@ bool IsRoundStep(double step)
 TEST_F(QtBarChartTest, ValueAxisRunsFromZeroInWholeRoundStepsJustAboveTheTallestBar)
 {
     for (const double tallest : {356.0, 564.3046, 205.37, 0.0, 0.4, 9.0, 10.0, 1000.0, 12345.6}) {
-        Fill({{{"REQCFL", tallest}, {"GRDCFL", tallest / 2}, {"115KT/B", 0}, {"175KT/C", 1}, {"115KT/BC", 0}}});
+        Fill({{{"REQCFL", tallest},
+               {"GRDCFL", tallest / 2},
+               {"115KT/B", 0},
+               {"175KT/C", 1},
+               {"115KT/BC", 0}}});
         const QValueAxis& axis = ValueAxis();
         EXPECT_EQ(axis.min(), 0.0) << tallest;
         EXPECT_GE(axis.max(), tallest) << tallest;

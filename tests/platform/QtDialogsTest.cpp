@@ -23,7 +23,8 @@ using test::WhenModalOpens;
 bool LinesUp(const QFont& font)
 {
     const QFontMetrics metrics(font);
-    return metrics.horizontalAdvance(QStringLiteral("iiii")) == metrics.horizontalAdvance(QStringLiteral("WWWW"));
+    return metrics.horizontalAdvance(QStringLiteral("iiii")) ==
+           metrics.horizontalAdvance(QStringLiteral("WWWW"));
 }
 
 struct SeenPrompt {
@@ -52,7 +53,8 @@ TEST(QtDialogsPrompt, ShowsTextTitleAndSelectedDefaultAndReturnsWhatWasTyped)
     QtDialogs dialogs;
     SeenPrompt seen;
     ReadAndAnswer(seen, QStringLiteral("I12"));
-    const std::string answer = dialogs.PromptText("Length of Case in mm.\r\n\r\nHint\n\rlast", "Length I/D", " 1400");
+    const std::string answer =
+        dialogs.PromptText("Length of Case in mm.\r\n\r\nHint\n\rlast", "Length I/D", " 1400");
     EXPECT_EQ(answer, "I12");
     EXPECT_EQ(seen.title, QStringLiteral("Length I/D"));
     EXPECT_EQ(seen.text, QStringLiteral("Length of Case in mm.\n\nHint\nlast"));
@@ -120,17 +122,28 @@ TEST(QtDialogsMessage, StylesChooseIconAndButtons)
     };
     const Row rows[] = {
         {MessageStyle::Ok, QMessageBox::NoIcon, {QMessageBox::Ok}, QMessageBox::Ok, MessageButton::Ok},
-        {MessageStyle::OkExclamation, QMessageBox::Warning, {QMessageBox::Ok}, QMessageBox::Ok, MessageButton::Ok},
-        {MessageStyle::YesNoQuestion, QMessageBox::Question, {QMessageBox::Yes, QMessageBox::No}, QMessageBox::No,
+        {MessageStyle::OkExclamation,
+         QMessageBox::Warning,
+         {QMessageBox::Ok},
+         QMessageBox::Ok,
+         MessageButton::Ok},
+        {MessageStyle::YesNoQuestion,
+         QMessageBox::Question,
+         {QMessageBox::Yes, QMessageBox::No},
+         QMessageBox::No,
          MessageButton::No},
-        {MessageStyle::YesNoQuestion, QMessageBox::Question, {QMessageBox::Yes, QMessageBox::No}, QMessageBox::Yes,
+        {MessageStyle::YesNoQuestion,
+         QMessageBox::Question,
+         {QMessageBox::Yes, QMessageBox::No},
+         QMessageBox::Yes,
          MessageButton::Yes},
     };
     QtDialogs dialogs;
     for (const Row& row : rows) {
         SeenMessage seen;
         ReadAndPress(seen, row.press);
-        EXPECT_EQ(dialogs.ShowMessage("Print out Results?", row.style, "Compression Calculation"), row.answer);
+        EXPECT_EQ(dialogs.ShowMessage("Print out Results?", row.style, "Compression Calculation"),
+                  row.answer);
         EXPECT_EQ(seen.title, QStringLiteral("Compression Calculation"));
         EXPECT_EQ(seen.text, QStringLiteral("Print out Results?"));
         EXPECT_EQ(seen.icon, row.icon);

@@ -30,8 +30,7 @@ inline void SetPaper(const Paper& paper, std::string& type, float& weight, float
 
 // A case holding the given board; `centre` counts only for "BC".
 inline CaseData CaseWithBoard(const std::string& flute, const Paper& outer, const Paper& inner,
-                              const Paper& fluting, float perimeter,
-                              const Paper& centre = {"T4", 115})
+                              const Paper& fluting, float perimeter, const Paper& centre = {"T4", 115})
 {
     CaseData data;
     data.FluteType = flute;
@@ -40,8 +39,7 @@ inline CaseData CaseWithBoard(const std::string& flute, const Paper& outer, cons
     SetPaper(inner, data.InnerLinerType, data.InnerLinerWeight, data.InnerLinerCct, ConvertLinerCct);
     SetPaper(fluting, data.FlutingType, data.FlutingWeight, data.FlutingCct, ConvertFlutingCct);
     if (flute == "BC")
-        SetPaper(centre, data.CentreLinerType, data.CentreLinerWeight, data.CentreLinerCct,
-                 ConvertLinerCct);
+        SetPaper(centre, data.CentreLinerType, data.CentreLinerWeight, data.CentreLinerCct, ConvertLinerCct);
     return data;
 }
 

@@ -1,10 +1,10 @@
 #include "support/ModalDriver.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>

@@ -1,10 +1,10 @@
+#include "ui/Comp1Events.h"
 #include "app/Program.h"
 #include "board/GradeComparison.h"
 #include "platform/ProgramControl.h"
 #include "platform/qt/QtBarChart.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/Comp1.h"
-#include "ui/Comp1Events.h"
 
 #include <QAction>
 #include <QApplication>

@@ -177,8 +177,7 @@ TEST(Comp1Menus, MoreHelpItemsAreOneGroupIndexedOneToSixInMenuOrder)
 
 // Chooses `item` in the menu bar or an open menu with the mouse, as a user
 // would.
-template <typename MenuWidget>
-void ClickItem(MenuWidget& menu, QAction* item)
+template <typename MenuWidget> void ClickItem(MenuWidget& menu, QAction* item)
 {
     const QRect place = menu.actionGeometry(item);
     ASSERT_FALSE(place.isEmpty()) << item->objectName().toStdString() << " is not shown";

@@ -14,14 +14,25 @@ struct FloatCase {
 
 TEST(NumberText, WritesSingleValuesWithAtMostSevenDigits)
 {
-    for (const FloatCase& c : {FloatCase{0, " 0"}, FloatCase{-0.0f, " 0"}, FloatCase{300, " 300"},
-                               FloatCase{0.5f, " .5"}, FloatCase{-0.5f, "-.5"}, FloatCase{12.5f, " 12.5"},
-                               FloatCase{-3, "-3"}, FloatCase{1.6f, " 1.6"}, FloatCase{0.666f, " .666"},
-                               FloatCase{1.35f, " 1.35"}, FloatCase{1.1f, " 1.1"},
-                               FloatCase{1.0f / 3, " .3333333"}, FloatCase{2.0f / 3, " .6666667"},
-                               FloatCase{1234567, " 1234567"}, FloatCase{123456.7f, " 123456.7"},
-                               FloatCase{9999999.5f, " 1E+07"}, FloatCase{15000000, " 1.5E+07"},
-                               FloatCase{-2.5e-7f, "-2.5E-07"}, FloatCase{0.00012f, " .00012"},
+    for (const FloatCase& c : {FloatCase{0, " 0"},
+                               FloatCase{-0.0f, " 0"},
+                               FloatCase{300, " 300"},
+                               FloatCase{0.5f, " .5"},
+                               FloatCase{-0.5f, "-.5"},
+                               FloatCase{12.5f, " 12.5"},
+                               FloatCase{-3, "-3"},
+                               FloatCase{1.6f, " 1.6"},
+                               FloatCase{0.666f, " .666"},
+                               FloatCase{1.35f, " 1.35"},
+                               FloatCase{1.1f, " 1.1"},
+                               FloatCase{1.0f / 3, " .3333333"},
+                               FloatCase{2.0f / 3, " .6666667"},
+                               FloatCase{1234567, " 1234567"},
+                               FloatCase{123456.7f, " 123456.7"},
+                               FloatCase{9999999.5f, " 1E+07"},
+                               FloatCase{15000000, " 1.5E+07"},
+                               FloatCase{-2.5e-7f, "-2.5E-07"},
+                               FloatCase{0.00012f, " .00012"},
                                FloatCase{3.4e38f, " 3.4E+38"}})
         EXPECT_EQ(NumberText(c.value), c.text) << c.value;
 }

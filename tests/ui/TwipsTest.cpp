@@ -13,9 +13,9 @@ TEST(Twips, ConvertToTheNearestPixelAtTheGivenDpi)
         int pixels;
     };
     const Row rows[] = {
-        {480, 96, 32},   {615, 96, 41},  {8520, 96, 568}, {5730, 96, 382}, {0, 96, 0},
+        {480, 96, 32},    {615, 96, 41},  {8520, 96, 568}, {5730, 96, 382}, {0, 96, 0},
         {1440, 120, 120}, {615, 120, 51}, {615, 144, 62},  {615, 192, 82},  {7, 96, 0},
-        {8, 96, 1},      {10, 144, 1},   {1, 72, 0},
+        {8, 96, 1},       {10, 144, 1},   {1, 72, 0},
     };
     for (const Row& row : rows)
         EXPECT_EQ(TwipsToPixels(row.twips, row.dpi), row.pixels) << row.twips << " twips at " << row.dpi;
