@@ -30,7 +30,6 @@ public:
 
 private:
     CaseData m_data;
-    SessionTexts m_texts;
     Dialogs& m_dialogs;
     ProgramControl& m_control;
     std::unique_ptr<Comp1> m_window;

@@ -29,15 +29,4 @@ void SelectPalletPattern(CaseData& data, PalletPattern pattern)
     data.PatternFactor = pattern == PalletPattern::Interlocking ? 1.35f : 1.1f;
 }
 
-void SetFluteType(CaseData& data, const std::string& flute)
-{
-    data.FluteType = flute;
-}
-
-void SetLinerTypes(CaseData& data, const std::string& outer, const std::string& inner)
-{
-    data.OuterLinerType = outer;
-    data.InnerLinerType = inner;
-}
-
 } // namespace vantrel

@@ -3,6 +3,7 @@
 #include "board/GradeSearch.h"
 #include "board/RequiredLoad.h"
 #include "input/GradeDialog.h"
+#include "input/BoardMenuItems.h"
 #include "input/StackingOptions.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramControl.h"

@@ -1,5 +1,6 @@
 #include "input/ConditionFields.h"
 
+#include "input/BoardMenuItems.h"
 #include "input/StackingOptions.h"
 #include "support/ScriptedDialogs.h"
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/CaseData.h"
+
+#include <string>
+
+namespace vantrel {
+
+// The Edit menu's board items. They set only the codes that the next
+// recalculation searches with: no grammage, crush value or result moves.
+inline void SetFluteType(CaseData& data, const std::string& flute)
+{
+    data.FluteType = flute;
+}
+
+inline void SetLinerTypes(CaseData& data, const std::string& outer, const std::string& inner)
+{
+    data.OuterLinerType = outer;
+    data.InnerLinerType = inner;
+}
+
+} // namespace vantrel
