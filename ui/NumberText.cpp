@@ -1,5 +1,6 @@
 #include "ui/NumberText.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,12 +9,15 @@ namespace vantrel {
 namespace {
 
 // Writes a finite magnitude with `digits` significant digits, trailing zeros
-// removed.
+// removed. to_chars, unlike printf, ignores the user's locale, whose
+// decimal comma must not reach a field or a print-out.
 std::string Magnitude(double magnitude, int digits)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, magnitude);
-    const std::string scientific(buffer);
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, digits - 1)
+            .ptr;
+    const std::string scientific(buffer, end);
     const auto ePos = scientific.find('e');
     const int exponent = std::atoi(scientific.c_str() + ePos + 1);
 
