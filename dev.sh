@@ -14,12 +14,13 @@ fi
 
 # Build tools, Qt 6 (Widgets, Charts, PrintSupport; the Charts CMake package
 # needs the OpenGL development files), GoogleTest, and metric-compatible
-# fonts for the window's Arial and MS Sans Serif captions.
+# fonts for the window's Arial and MS Sans Serif captions, and the
+# usual default interface font for prompts and message boxes.
 packages=(
     g++ cmake ninja-build
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev
     libgtest-dev
-    fonts-liberation
+    fonts-liberation fonts-dejavu-core
 )
 
 missing=()

@@ -33,6 +33,7 @@ struct SeenPrompt {
     QString field;
     QString selected;
     bool fixedPitch = false;
+    QFont font;
 };
 
 // Notes what the prompt shows, then types `answer` and presses Enter.
@@ -43,7 +44,7 @@ void ReadAndAnswer(SeenPrompt& seen, const QString& answer)
         auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("promptField"));
         ASSERT_TRUE(label && field);
         seen = {dialog->windowTitle(), label->text(), field->text(), field->selectedText(),
-                LinesUp(label->font())};
+                LinesUp(label->font()), label->font()};
         TypeAndAccept(dialog, answer);
     });
 }
@@ -60,7 +61,7 @@ TEST(QtDialogsPrompt, ShowsTextTitleAndSelectedDefaultAndReturnsWhatWasTyped)
     EXPECT_EQ(seen.text, QStringLiteral("Length of Case in mm.\n\nHint\nlast"));
     EXPECT_EQ(seen.field, QStringLiteral(" 1400"));
     EXPECT_EQ(seen.selected, QStringLiteral(" 1400"));
-    EXPECT_FALSE(seen.fixedPitch);
+    EXPECT_EQ(seen.font, QApplication::font("QLabel")); // only menus change the font
 }
 
 TEST(QtDialogsPrompt, AcceptingTheDefaultReturnsIt)
