@@ -49,6 +49,14 @@ std::optional<ResolvedPaper> Resolve(std::string_view familyCode, float weight)
     return ResolvedPaper{weight, crush};
 }
 
+// Puts a resolved paper into its case fields, the crush value converted.
+void Store(const ResolvedPaper& paper, float& weight, float& crush, void (*convert)(float&))
+{
+    weight = paper.weight;
+    crush = paper.crush;
+    convert(crush);
+}
+
 } // namespace
 
 bool CalcCandidateStrength(CaseData& data)
@@ -62,20 +70,11 @@ bool CalcCandidateStrength(CaseData& data)
     if (!outer || !inner || !fluting || (doubleWall && !centre))
         return false;
 
-    if (doubleWall) {
-        data.CentreLinerWeight = centre->weight;
-        data.CentreLinerCct = centre->crush;
-        ConvertLinerCct(data.CentreLinerCct);
-    }
-    data.FlutingWeight = fluting->weight;
-    data.FlutingCct = fluting->crush;
-    ConvertFlutingCct(data.FlutingCct);
-    data.OuterLinerWeight = outer->weight;
-    data.OuterLinerCct = outer->crush;
-    ConvertLinerCct(data.OuterLinerCct);
-    data.InnerLinerWeight = inner->weight;
-    data.InnerLinerCct = inner->crush;
-    ConvertLinerCct(data.InnerLinerCct);
+    if (doubleWall)
+        Store(*centre, data.CentreLinerWeight, data.CentreLinerCct, ConvertLinerCct);
+    Store(*fluting, data.FlutingWeight, data.FlutingCct, ConvertFlutingCct);
+    Store(*outer, data.OuterLinerWeight, data.OuterLinerCct, ConvertLinerCct);
+    Store(*inner, data.InnerLinerWeight, data.InnerLinerCct, ConvertLinerCct);
 
     CalcBoardStrength(data);
     return true;
