@@ -8,16 +8,32 @@
 
 namespace vantrel {
 
+double GradeEctFigure(float boardEct)
+{
+    return std::floor(boardEct * 100.0);
+}
+
+std::optional<double> RequiredEctFigure(std::optional<float> requiredEct)
+{
+    if (!requiredEct)
+        return std::nullopt;
+    return std::floor(*requiredEct * 100.0 + 0.5);
+}
+
+double WholeKilograms(float load)
+{
+    return std::floor(double(load));
+}
+
 std::string GradeEctText(float boardEct)
 {
-    return NumberText(std::floor(boardEct * 100.0)) + "N";
+    return NumberText(GradeEctFigure(boardEct)) + "N";
 }
 
 std::string RequiredEctText(std::optional<float> requiredEct)
 {
-    if (!requiredEct)
-        return NoValueText;
-    return NumberText(std::floor(*requiredEct * 100.0 + 0.5)) + "N";
+    const std::optional<double> figure = RequiredEctFigure(requiredEct);
+    return figure ? NumberText(*figure) + "N" : NoValueText;
 }
 
 ResultTexts ComposeResultTexts(const CaseData& data, double safetyFactor)
@@ -29,8 +45,8 @@ ResultTexts ComposeResultTexts(const CaseData& data, double safetyFactor)
         .LblPD = "P/D=" + NumberText(PerimeterToDepthRatio(data)),
         .LblGECT = GradeEctText(data.BoardEct),
         .LblRECT = RequiredEctText(data.RequiredEct),
-        .LblGCFL = NumberText(std::floor(double(data.GradeCfl))) + "Kg",
-        .LblRCFL = NumberText(std::floor(double(data.RequiredCfl))) + "Kg",
+        .LblGCFL = NumberText(WholeKilograms(data.GradeCfl)) + "Kg",
+        .LblRCFL = NumberText(WholeKilograms(data.RequiredCfl)) + "Kg",
         .LblSF = PlainNumberText(GradeSafetyFactor(data, safetyFactor)),
     };
 }

@@ -24,9 +24,15 @@ struct ResultTexts {
 // without a value reads "n/a".
 ResultTexts ComposeResultTexts(const CaseData& data, double safetyFactor);
 
-// "␣408N": the grade ECT cut to whole hundredths, as every output shows it.
+// The figures the labels and the print-outs show: the grade ECT cut to whole
+// hundredths, the required ECT rounded half up to them (no value without a
+// requirement), and a load cut to whole kilograms.
+double GradeEctFigure(float boardEct);
+std::optional<double> RequiredEctFigure(std::optional<float> requiredEct);
+double WholeKilograms(float load);
+
+// "␣408N" and "␣1994N", or the no-value text.
 std::string GradeEctText(float boardEct);
-// "␣1994N": the required ECT rounded half up, or the no-value text.
 std::string RequiredEctText(std::optional<float> requiredEct);
 
 } // namespace vantrel

@@ -1,0 +1,12 @@
+#include "output/AdditionalNotes.h"
+
+#include "output/PrintDocument.h"
+
+namespace vantrel {
+
+void PrintAdditionalNotes(std::string_view notes, PrintDocument& document)
+{
+    document.Print({notes});
+}
+
+} // namespace vantrel

@@ -1,0 +1,52 @@
+#include "output/CustomerLetter.h"
+
+#include "output/CaseLines.h"
+#include "output/PrintDocument.h"
+#include "output/UnprintedReport.h"
+#include "output/UpperCase.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/Dialogs.h"
+#include "ui/ResultTexts.h"
+
+namespace vantrel {
+
+void PrintCustomerLetter(Dialogs& dialogs, const CaseData& data, SessionTexts& texts, PrintDocument& document)
+{
+    if (texts.CustomerReference.empty())
+        texts.CustomerReference = UpperCase(dialogs.PromptText("Customer's Reference", ApplicationTitle, ""));
+
+    document.Print({" *** PLEASE TYPE ON HEADED PAPER & SEND TO CUSTOMER WITH QUOTE ***"});
+    document.Print();
+    document.Print({"Dear"});
+    document.Print();
+    document.Print({"Please find enclosed a quotation for specification number"});
+    document.Print();
+    document.Print({"In calculating the  required  board  grade  for  the  pack  I used the "});
+    document.Print({"following information:"});
+    document.Print();
+    document.Print({"Ref : ", texts.CustomerReference});
+    PrintPackLines(document, data, Spacing::Packed);
+    document.Print({"Please see attached sheet for palletisation layout."});
+    document.Print();
+    PrintStackingLines(document, data, Spacing::Packed);
+    document.Print();
+    document.Print({"Recommended minimum board ECT =", PrintedNumber(GradeEctFigure(data.BoardEct)), "N"});
+    document.Print();
+    document.Print();
+    document.Print({"Assuming that these  conditions  do  not  vary,  then  the pack should "});
+    document.Print({"provide the necessary compression strength."});
+    document.Print();
+    document.Print({"Naturally, I have assumed that  standard, good warehousing and packing "});
+    document.Print({"conditions and procedures will be used at all times."});
+    document.Print();
+    document.Print({"The required board strength was calculated using the McKee method."});
+    document.Print();
+    document.Print({"Please do not hesitate to contact me if you have any queries."});
+    document.Print();
+    document.Print({"                           Yours sincerely,"});
+
+    if (const std::optional<PrintOutcome> outcome = document.End())
+        ReportIfUnprinted(dialogs, *outcome);
+}
+
+} // namespace vantrel

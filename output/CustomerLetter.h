@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/CaseData.h"
+
+namespace vantrel {
+
+class Dialogs;
+class PrintDocument;
+
+// The standard letter that goes with a quotation, on the conditions the
+// grade was worked out for and the board ECT recommended. Asks for the
+// customer's reference only while none is held. The letter ends the print
+// document: everything printed since it opened goes to the printer as one
+// job, and a job that could not be printed is reported.
+void PrintCustomerLetter(Dialogs& dialogs, const CaseData& data, SessionTexts& texts,
+                         PrintDocument& document);
+
+} // namespace vantrel

@@ -1,0 +1,19 @@
+#include "output/GradeSummary.h"
+
+#include "board/GradeComparison.h"
+#include "output/CaseLines.h"
+#include "output/PrintDocument.h"
+#include "ui/ResultTexts.h"
+
+namespace vantrel {
+
+void PrintGradeSummary(const CaseData& data, PrintDocument& document)
+{
+    document.Print();
+    PrintGradeLine(document, data, " Grade =");
+    document.Print({"ECT =", PrintedNumber(GradeEctFigure(data.BoardEct)), "N"});
+    document.Print({"CFL =", PrintedNumber(WholeKilograms(data.GradeCfl)), "kg  } Grade safety factor =",
+                    PrintedNumber(GradeSafetyFactor(data, data.SafetyFactor)), "to 1"});
+}
+
+} // namespace vantrel

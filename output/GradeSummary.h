@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/CaseData.h"
+
+namespace vantrel {
+
+class PrintDocument;
+
+// The three result lines the grade command offers after a grade was chosen
+// by hand: the grade, its ECT, and its CFL with the grade safety factor
+// worked out afresh from the case. The document stays open.
+void PrintGradeSummary(const CaseData& data, PrintDocument& document);
+
+} // namespace vantrel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/CaseData.h"
+
+namespace vantrel::test {
+
+// A case as the print-outs find it after a calculation: 300 × 200 × 150 mm,
+// 1000 mm perimeter, 12.5 kg, 5 layers of one standard pallet, 30 days,
+// 115 K / 115 T3 on B flute with 105 FR fluting.
+inline CaseData PrintedCase()
+{
+    CaseData data;
+    data.CaseLength = 300;
+    data.CaseWidth = 200;
+    data.CaseDepth = 150;
+    data.WorkingPerimeter = 1000;
+    data.PatternFactor = 1.35f;
+    data.CaseWeight = 12.5f;
+    data.LayersPerPallet = 5;
+    data.PalletsHigh = 1;
+    data.PalletTypeName = "STD";
+    data.PalletWeight = 20;
+    data.TimeUnderLoad = 30;
+    data.PrintCoverage = 0;
+    data.RelativeHumidity = 80;
+    data.ProductCarry = 0;
+    data.SafetyFactor = 2;
+    data.FluteType = "B";
+    data.OuterLinerType = "K";
+    data.OuterLinerWeight = 115;
+    data.InnerLinerType = "T3";
+    data.InnerLinerWeight = 115;
+    data.FlutingType = "FR";
+    data.FlutingWeight = 105;
+    data.BoardEct = 4.0899f;
+    data.RequiredEct = 4.08f;
+    data.GradeCfl = 150;
+    data.RequiredCfl = 200.7f;
+    return data;
+}
+
+} // namespace vantrel::test

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Printer.h"
+
+#include <string>
+#include <vector>
+
+namespace vantrel::test {
+
+// A printer that keeps every job's lines, and answers with `outcome`.
+class RecordingPrinter : public Printer {
+public:
+    std::vector<std::vector<std::string>> jobs;
+    PrintOutcome outcome;
+
+    PrintOutcome PrintLines(const std::vector<std::string>& lines) override
+    {
+        jobs.push_back(lines);
+        return outcome;
+    }
+};
+
+} // namespace vantrel::test
