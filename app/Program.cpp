@@ -1,23 +1,40 @@
 #include "app/Program.h"
 
 #include "input/NewCase.h"
+#include "output/UnprintedReport.h"
 #include "ui/Comp1.h"
 #include "ui/Comp1Events.h"
+#include "ui/caddDet.h"
+
+#include <ostream>
 
 namespace vantrel {
 
-Program::Program(Dialogs& dialogs, ProgramControl& control) : m_dialogs(dialogs), m_control(control) {}
+Program::Program(const Platform& platform) : m_platform(platform), m_document(platform.printer) {}
 
 Program::~Program() = default;
 
 Flow Program::Start()
 {
-    if (StartNewCase(m_dialogs, m_data) == Flow::EndProgram)
+    if (StartNewCase(m_platform.dialogs, m_data) == Flow::EndProgram)
         return Flow::EndProgram;
     m_window = std::make_unique<Comp1>();
-    m_events = new Comp1Events(*m_window, m_data, m_dialogs, m_control);
+    m_events = new Comp1Events(*m_window, m_data, m_texts, m_document, m_platform);
     m_events->Form_Load();
     return Flow::Continue;
+}
+
+void Program::End()
+{
+    if (const std::optional<PrintOutcome> outcome = m_document.End())
+        ReportIfUnprinted(m_platform.dialogs, *outcome);
+}
+
+void Program::EndOnSignal(std::ostream& errors)
+{
+    const std::optional<PrintOutcome> outcome = m_document.End();
+    if (outcome && !outcome->printed)
+        errors << UnprintedMessage(*outcome, "\n") << std::endl;
 }
 
 } // namespace vantrel

@@ -2,36 +2,47 @@
 
 #include "app/CaseData.h"
 #include "input/Flow.h"
+#include "output/PrintDocument.h"
+#include "platform/Platform.h"
 
+#include <iosfwd>
 #include <memory>
 
 namespace vantrel {
 
 class Comp1;
 class Comp1Events;
-class Dialogs;
-class ProgramControl;
 
-// One run of the program: the case record, the start-up questions, then
-// the main window. The window is built only once the questions are
-// answered, so the first prompt comes up at once.
+// One run of the program: the case record, the texts of the run and the
+// print document, the start-up questions, then the main window. The window
+// is built only once the questions are answered, so the first prompt comes
+// up at once.
 class Program {
 public:
-    Program(Dialogs& dialogs, ProgramControl& control);
+    explicit Program(const Platform& platform);
     ~Program();
 
     // Asks the start-up questions and shows the main window, unless the
     // user chose to end the program at the first prompt.
     Flow Start();
 
+    // The program's way out: releases the print document to the printer,
+    // and says in a message box when it could not be printed. On a signal
+    // there may be nobody to read a box, so EndOnSignal writes to `errors`.
+    void End();
+    void EndOnSignal(std::ostream& errors);
+
     CaseData& caseData() { return m_data; }
+    SessionTexts& texts() { return m_texts; }
+    PrintDocument& document() { return m_document; }
     Comp1* window() const { return m_window.get(); }
     Comp1Events* events() const { return m_events; }
 
 private:
+    Platform m_platform;
     CaseData m_data;
-    Dialogs& m_dialogs;
-    ProgramControl& m_control;
+    SessionTexts m_texts;
+    PrintDocument m_document;
     std::unique_ptr<Comp1> m_window;
     Comp1Events* m_events = nullptr; // owned by the window
 };

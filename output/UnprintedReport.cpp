@@ -4,12 +4,13 @@
 
 namespace vantrel {
 
-std::string UnprintedMessage(const PrintOutcome& outcome)
+std::string UnprintedMessage(const PrintOutcome& outcome, std::string_view lineBreak)
 {
-    std::string message = "The print-out was not printed: " + outcome.problem + ".\r\n";
+    std::string message = "The print-out was not printed: " + outcome.problem + ".";
+    message += lineBreak;
     if (outcome.keptFile.empty())
         return message + "It could not be kept in a file either.";
-    return message + "It is kept in the file\r\n" + outcome.keptFile;
+    return message + "It is kept in the file" + std::string(lineBreak) + outcome.keptFile;
 }
 
 void ReportIfUnprinted(Dialogs& dialogs, const PrintOutcome& outcome)

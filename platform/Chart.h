@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Printer.h"
+
 #include <string>
 
 namespace vantrel {
@@ -25,6 +27,10 @@ public:
     virtual void SetValue(double value) = 0;
 
     virtual void Redraw() = 0;
+
+    // Prints the chart with its current data on the default printer, as a
+    // job of its own; the data do not change.
+    virtual PrintOutcome Print() = 0;
 };
 
 } // namespace vantrel

@@ -2,6 +2,7 @@
 
 #include "platform/qt/QtBarChart.h"
 #include "ui/Twips.h"
+#include "ui/WindowFont.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -140,21 +141,6 @@ constexpr TwipsRect GraphPlace{120, 3360, 3615, 2295};
 // A line has no width of its own; one pixel at the design's 15 twips per
 // pixel.
 constexpr TwipsRect DividerPlace{3840, 120, 15, 5280};
-
-constexpr double DefaultPoints = 8.0;
-constexpr double LargePoints = 9.75;
-
-// The captions are sized for Arial's widths; Liberation Sans has the same
-// widths where Arial is not installed. Bold, as every caption is drawn.
-QFont WindowFont(double points)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
 
 // Text in labels and option captions is drawn in WindowText, in fields and
 // frame titles in Text; one call sets whichever the widget uses.

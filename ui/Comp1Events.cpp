@@ -2,11 +2,16 @@
 
 #include "board/GradeSearch.h"
 #include "board/RequiredLoad.h"
-#include "input/GradeDialog.h"
 #include "input/BoardMenuItems.h"
+#include "input/GradeDialog.h"
 #include "input/StackingOptions.h"
+#include "output/CustomerLetter.h"
+#include "output/EstimationReport.h"
+#include "output/GradeSummary.h"
+#include "output/UnprintedReport.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramControl.h"
+#include "platform/SystemServices.h"
 #include "platform/qt/QtBarChart.h"
 #include "platform/qt/QtText.h"
 #include "ui/CentreForm.h"
@@ -14,8 +19,10 @@
 #include "ui/GradeGraph.h"
 #include "ui/ResultTexts.h"
 #include "ui/TextValue.h"
+#include "ui/caddDet.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -69,12 +76,22 @@ constexpr FocusLink focusLinks[] = {
 
 } // namespace
 
-Comp1Events::Comp1Events(Comp1& window, CaseData& data, Dialogs& dialogs, ProgramControl& control)
-    : QObject(&window), m_window(window), m_data(data), m_dialogs(dialogs), m_control(control)
+Comp1Events::Comp1Events(Comp1& window, CaseData& data, SessionTexts& texts, PrintDocument& document,
+                         const Platform& platform)
+    : QObject(&window), m_window(window), m_data(data), m_texts(texts), m_document(document),
+      m_platform(platform)
 {
     ConnectFields();
     ConnectOptions();
     ConnectMenus();
+    m_window.installEventFilter(this);
+}
+
+Comp1Events::~Comp1Events() = default;
+
+caddDet* Comp1Events::notesWindow() const
+{
+    return m_notes;
 }
 
 void Comp1Events::ConnectFields()
@@ -96,7 +113,7 @@ void Comp1Events::ConnectOptions()
     };
     for (auto [button, type] : pallets)
         connect(button, &QRadioButton::clicked, this,
-                [this, type] { SelectPalletType(m_dialogs, m_data, type); });
+                [this, type] { SelectPalletType(m_platform.dialogs, m_data, type); });
     connect(options.OptPatnINTR, &QRadioButton::clicked, this,
             [this] { SelectPalletPattern(m_data, PalletPattern::Interlocking); });
     connect(options.OptPATNCOLM, &QRadioButton::clicked, this,
@@ -109,6 +126,10 @@ void Comp1Events::ConnectMenus()
     connect(menu.mnuexit, &QAction::triggered, this, &Comp1Events::mnuexit_Click);
     connect(menu.mnurecalc, &QAction::triggered, this, &Comp1Events::mnurecalc_Click);
     connect(menu.mnugrd, &QAction::triggered, this, &Comp1Events::mnugrd_Click);
+    connect(menu.mnudet, &QAction::triggered, this, &Comp1Events::mnudet_Click);
+    connect(menu.mnuadd, &QAction::triggered, this, &Comp1Events::mnuadd_Click);
+    connect(menu.mnulet, &QAction::triggered, this, &Comp1Events::mnulet_Click);
+    connect(menu.mnugrph, &QAction::triggered, this, &Comp1Events::mnugrph_Click);
 
     for (const FocusLink& link : focusLinks) {
         QLineEdit* field = m_window.fields().*link.field;
@@ -137,9 +158,9 @@ void Comp1Events::FieldChanged(QLineEdit& field, ConditionField id)
         return;
     // A count beyond the 16-bit range: the field shows the value kept.
     WriteField(field, id);
-    m_dialogs.ShowMessage("This field holds whole numbers from -32768 to 32767; it now reads" +
-                              FieldText(m_data, id) + ".",
-                          MessageStyle::OkExclamation, "");
+    m_platform.dialogs.ShowMessage("This field holds whole numbers from -32768 to 32767; it now reads" +
+                                       FieldText(m_data, id) + ".",
+                                   MessageStyle::OkExclamation, "");
 }
 
 void Comp1Events::WriteField(QLineEdit& field, ConditionField id)
@@ -194,19 +215,54 @@ void Comp1Events::mnurecalc_Click()
 
 void Comp1Events::mnugrd_Click()
 {
-    if (ChooseBoardGrade(m_dialogs, m_data) == Flow::EndProgram) {
-        m_control.EndProgram();
+    if (ChooseBoardGrade(m_platform.dialogs, m_data) == Flow::EndProgram) {
+        m_platform.control.EndProgram();
         return;
     }
     ShowResults();
     DrawGraph();
-    // The grade summary print-out answers Yes once printing exists.
-    m_dialogs.ShowMessage("Print out Results?", MessageStyle::YesNoQuestion, "Compression Calculation");
+    if (m_platform.dialogs.ShowMessage("Print out Results?", MessageStyle::YesNoQuestion,
+                                       "Compression Calculation") == MessageButton::Yes)
+        PrintGradeSummary(m_data, m_document);
 }
 
 void Comp1Events::mnuexit_Click()
 {
-    m_control.EndProgram();
+    m_platform.control.EndProgram();
+}
+
+void Comp1Events::mnudet_Click()
+{
+    PrintEstimationReport(m_platform.dialogs, m_data, m_texts, m_window.labels().LblSF->text().toStdString(),
+                          m_platform.system.Today(), m_document);
+}
+
+void Comp1Events::mnuadd_Click()
+{
+    if (m_notes) {
+        m_notes->raise();
+        m_notes->activateWindow();
+        return;
+    }
+    m_notes = new caddDet(m_window, m_document);
+    m_notes->Form_Load();
+}
+
+void Comp1Events::mnulet_Click()
+{
+    PrintCustomerLetter(m_platform.dialogs, m_data, m_texts, m_document);
+}
+
+void Comp1Events::mnugrph_Click()
+{
+    ReportIfUnprinted(m_platform.dialogs, PrintGradeGraph(m_window.graph()));
+}
+
+bool Comp1Events::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_window && event->type() == QEvent::Close)
+        m_platform.control.EndProgram();
+    return QObject::eventFilter(watched, event);
 }
 
 void Comp1Events::DrawGraph()

@@ -3,15 +3,18 @@
 #include "app/CaseData.h"
 #include "input/ConditionFields.h"
 
+#include "platform/Platform.h"
+
 #include <QObject>
+#include <QPointer>
 
 class QLineEdit;
 
 namespace vantrel {
 
 class Comp1;
-class Dialogs;
-class ProgramControl;
+class PrintDocument;
+class caddDet;
 
 // The main window's behaviour: every field, option button and menu command
 // of Comp1 connected to the input and core functions, and the refresh of
@@ -21,7 +24,9 @@ class Comp1Events : public QObject {
     Q_OBJECT
 
 public:
-    Comp1Events(Comp1& window, CaseData& data, Dialogs& dialogs, ProgramControl& control);
+    Comp1Events(Comp1& window, CaseData& data, SessionTexts& texts, PrintDocument& document,
+                const Platform& platform);
+    ~Comp1Events() override;
 
     // Shows the window once the start-up questions are answered: centred,
     // with the first results and chart.
@@ -31,6 +36,17 @@ public:
     void mnurecalc_Click();
     void mnugrd_Click();
     void mnuexit_Click();
+    void mnudet_Click();
+    void mnuadd_Click();
+    void mnulet_Click();
+    void mnugrph_Click();
+
+    // The Additional Notes window while it is open.
+    caddDet* notesWindow() const;
+
+protected:
+    // The main window's close box ends the program like "E&xit".
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ConnectFields();
@@ -43,8 +59,10 @@ private:
 
     Comp1& m_window;
     CaseData& m_data;
-    Dialogs& m_dialogs;
-    ProgramControl& m_control;
+    SessionTexts& m_texts;
+    PrintDocument& m_document;
+    Platform m_platform;
+    QPointer<caddDet> m_notes;
 };
 
 } // namespace vantrel

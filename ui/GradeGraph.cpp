@@ -21,4 +21,11 @@ void DrawGradeGraph(Chart& chart, const CaseData& data)
     chart.Redraw();
 }
 
+PrintOutcome PrintGradeGraph(Chart& chart)
+{
+    const PrintOutcome outcome = chart.Print();
+    chart.Redraw();
+    return outcome;
+}
+
 } // namespace vantrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CaseData.h"
+#include "platform/Printer.h"
 
 namespace vantrel {
 
@@ -9,5 +10,8 @@ class Chart;
 // Puts the five bars (requirement, grade, three reference grades) into the
 // chart and redraws it.
 void DrawGradeGraph(Chart& chart, const CaseData& data);
+
+// Prints the chart as it stands, then redraws it on the screen.
+PrintOutcome PrintGradeGraph(Chart& chart);
 
 } // namespace vantrel

@@ -1,5 +1,6 @@
 #include "platform/qt/QtBarChart.h"
 
+#include "platform/qt/PdfPrintJob.h"
 #include "platform/qt/QtText.h"
 
 #include <QBarSeries>
@@ -7,7 +8,10 @@
 #include <QChart>
 #include <QFontMetrics>
 #include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -16,6 +20,9 @@
 namespace vantrel {
 
 namespace {
+
+// The chart takes this share of the page's width, at the top of the page.
+constexpr double PrintedWidthShare = 0.8;
 
 // About this many gridlines keep the axis readable in the small chart.
 constexpr double TargetIntervals = 5.0;
@@ -142,6 +149,20 @@ void QtBarChart::PlaceLabels()
         const double centre = plot.left() + slot * (static_cast<double>(index) + 0.5);
         label.setPos(std::round(centre - label.boundingRect().width() / 2.0), plot.bottom() + LabelGap);
     }
+}
+
+PrintOutcome QtBarChart::Print()
+{
+    return PrintPdf(QStringLiteral("Vantrel bar graph of grades"), [this](QPdfWriter& writer) {
+        QPainter painter(&writer);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF page = writer.pageLayout().paintRectPixels(writer.resolution());
+        const QRectF source = chart()->sceneBoundingRect();
+        const double width = page.width() * PrintedWidthShare;
+        const QRectF target((page.width() - width) / 2.0, 0.0, width,
+                            width * source.height() / source.width());
+        scene()->render(&painter, target, source);
+    });
 }
 
 } // namespace vantrel

@@ -28,6 +28,8 @@ public:
     void SetLabel(const std::string& label) override;
     void SetValue(double value) override;
     void Redraw() override;
+    // A page of its own with the chart drawn as vectors, labels as text.
+    PrintOutcome Print() override;
 
 private:
     void PlaceLabels();

@@ -5,6 +5,7 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtProgramControl.h"
 #include "support/ModalDriver.h"
+#include "support/PlatformDoubles.h"
 #include "ui/Comp1.h"
 
 #include <QLabel>
@@ -55,7 +56,9 @@ TEST(QtDialogChain, TypedStartUpOpensTheMainWindowWithItsResults)
 {
     QtDialogs dialogs;
     QtProgramControl control;
-    Program program(dialogs, control);
+    test::RecordingPrinter printer;
+    test::FixedDate system;
+    Program program({dialogs, control, printer, system});
     test::AnswerInTurn({"400", "300", "250", " 1400", "10", "5", "30"});
     ASSERT_EQ(program.Start(), Flow::Continue);
     EXPECT_TRUE(program.window()->isVisible());

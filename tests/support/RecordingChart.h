@@ -15,7 +15,7 @@ public:
         double value = 0;
     };
     std::array<Point, PointCount> points;
-    std::string calls; // C clear, S select, L label, V value, R redraw
+    std::string calls; // C clear, S select, L label, V value, R redraw, P print
     int redraws = 0;
 
     void ClearData() override
@@ -43,6 +43,11 @@ public:
     {
         calls += 'R';
         ++redraws;
+    }
+    PrintOutcome Print() override
+    {
+        calls += 'P';
+        return {};
     }
 
 private:

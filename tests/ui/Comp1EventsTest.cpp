@@ -1,9 +1,8 @@
 #include "ui/Comp1Events.h"
 #include "app/Program.h"
 #include "board/GradeComparison.h"
-#include "platform/ProgramControl.h"
 #include "platform/qt/QtBarChart.h"
-#include "support/ScriptedDialogs.h"
+#include "support/PlatformDoubles.h"
 #include "ui/Comp1.h"
 
 #include <QAction>
@@ -21,19 +20,14 @@
 namespace vantrel {
 namespace {
 
-class RecordingControl : public ProgramControl {
-public:
-    int endRequests = 0;
-    void EndProgram() override { ++endRequests; }
-};
-
 // The program after the typical start-up: 400 × 300 × 250 mm, the proposed
 // perimeter 1400 accepted, 10 kg, 5 layers, 30 days.
 class MainWindow : public ::testing::Test {
 protected:
-    test::ScriptedDialogs dialogs{{"400", "300", "250", " 1400", "10", "5", "30"}};
-    RecordingControl control;
-    Program program{dialogs, control};
+    test::PlatformDoubles doubles{{"400", "300", "250", " 1400", "10", "5", "30"}};
+    test::ScriptedDialogs& dialogs = doubles.dialogs;
+    test::RecordingControl& control = doubles.control;
+    Program program{doubles.platform()};
 
     void SetUp() override { ASSERT_EQ(program.Start(), Flow::Continue); }
 
@@ -217,9 +211,8 @@ TEST_F(MainWindow, ACountBeyondSixteenBitsIsHeldAndSaidSo)
 
 TEST(MainWindowStart, ZeroWidthShowsNoValueInsteadOfInfinity)
 {
-    test::ScriptedDialogs dialogs({"400", "0", "0", " 800", "10", "5", "30"});
-    RecordingControl control;
-    Program program(dialogs, control);
+    test::PlatformDoubles doubles({"400", "0", "0", " 800", "10", "5", "30"});
+    Program program(doubles.platform());
     ASSERT_EQ(program.Start(), Flow::Continue);
     const Comp1::Labels& labels = program.window()->labels();
     EXPECT_EQ(labels.LblLW->text(), QStringLiteral("L/W= n/a"));
@@ -232,9 +225,8 @@ TEST(MainWindowStart, ZeroWidthShowsNoValueInsteadOfInfinity)
 
 TEST(MainWindowStart, QAtTheFirstPromptEndsWithoutAWindow)
 {
-    test::ScriptedDialogs dialogs({"Q"});
-    RecordingControl control;
-    Program program(dialogs, control);
+    test::PlatformDoubles doubles({"Q"});
+    Program program(doubles.platform());
     EXPECT_EQ(program.Start(), Flow::EndProgram);
     EXPECT_EQ(program.window(), nullptr);
 }

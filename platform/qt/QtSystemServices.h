@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/SystemServices.h"
+
+namespace vantrel {
+
+class QtSystemServices : public SystemServices {
+public:
+    CalendarDate Today() const override;
+};
+
+} // namespace vantrel

@@ -1,0 +1,183 @@
+// Runs the real program offscreen and works it the way a user would, step
+// by step from its command line, so that the tests can watch what reaches
+// the printer and how the program ends:
+//
+//   answer:TEXT      the next prompt gets TEXT typed, the next message box
+//                    the button named TEXT ("OK", "Yes", "No")
+//   menu:NAME        chooses the menu item of that object name
+//   notes:TEXT       opens Additional Notes, types TEXT (\n for a new line)
+//                    and presses OK
+//   close            closes the main window by its close box
+//   signal:NUMBER    raises the signal; at a prompt when it follows a menu
+//                    step whose prompt has no answer queued
+//   stop-cups:DIR    stops the private CUPS server in DIR
+//
+// Every message box's text is written to standard output as it opens. A
+// prompt with no answer and no signal waiting, or a step that does not
+// come about within a few seconds, ends the run with status 3.
+#include "app/RunProgram.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <string>
+
+namespace {
+
+constexpr int StatusStuck = 3;
+constexpr int PollMs = 10;
+constexpr int PatienceTicks = 500;
+
+struct Step {
+    QString verb;
+    QString argument;
+};
+
+std::deque<Step> steps;
+int idleTicks = 0;
+bool stepQueued = false; // a step waits to run on the event loop
+
+QWidget* TopLevel(const char* name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String(name) && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+void Stuck(const QString& why)
+{
+    std::fprintf(stderr, "driver: stuck: %s\n", qPrintable(why));
+    std::fflush(nullptr);
+    std::_Exit(StatusStuck);
+}
+
+void Answer(QWidget& modal, const QString& answer)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+        for (QAbstractButton* button : box->buttons())
+            if (QString(button->text()).remove(QLatin1Char('&')) == answer)
+                return button->click();
+        Stuck(QStringLiteral("no button ") + answer);
+    }
+    auto* field = modal.findChild<QLineEdit*>();
+    if (!field)
+        Stuck(QStringLiteral("a dialog without a text field"));
+    field->selectAll();
+    QTest::keyClicks(field, answer);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+void AnswerModal(QWidget& modal)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(&modal); box && !box->property("reported").toBool()) {
+        box->setProperty("reported", true);
+        std::printf("message: %s\n", qPrintable(box->text()));
+        std::fflush(stdout);
+    }
+    if (steps.empty())
+        Stuck(QStringLiteral("a dialog with nothing left to answer it"));
+    const Step step = steps.front();
+    if (step.verb == QLatin1String("signal")) {
+        steps.pop_front();
+        std::raise(step.argument.toInt());
+        return;
+    }
+    if (step.verb != QLatin1String("answer"))
+        Stuck(QStringLiteral("a dialog where the next step is ") + step.verb);
+    steps.pop_front();
+    Answer(modal, step.argument);
+}
+
+void RunStep(QWidget& window, const Step& step)
+{
+    if (step.verb == QLatin1String("menu")) {
+        auto* item = window.findChild<QAction*>(step.argument);
+        if (!item)
+            Stuck(QStringLiteral("no menu item ") + step.argument);
+        item->trigger();
+    } else if (step.verb == QLatin1String("notes")) {
+        window.findChild<QAction*>(QStringLiteral("mnuadd"))->trigger();
+        QWidget* notes = TopLevel("caddDet");
+        if (!notes)
+            Stuck(QStringLiteral("no notes window"));
+        notes->findChild<QPlainTextEdit*>()->setPlainText(
+            QString(step.argument).replace(QLatin1String("\\n"), QLatin1String("\n")));
+        notes->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    } else if (step.verb == QLatin1String("close")) {
+        window.close();
+    } else if (step.verb == QLatin1String("signal")) {
+        std::raise(step.argument.toInt());
+    } else if (step.verb == QLatin1String("stop-cups")) {
+        const std::string command =
+            "'" + std::string(TESTS_E2E_DIR) + "/private-cupsd' stop '" + step.argument.toStdString() + "'";
+        if (std::system(command.c_str()) != 0)
+            Stuck(QStringLiteral("the print server did not stop"));
+    } else {
+        Stuck(QStringLiteral("an unknown step ") + step.verb);
+    }
+}
+
+// Runs `action` on the event loop rather than inside the timer's call, so
+// that a dialog it opens does not hold up the timer that answers it.
+template <typename Action> void Queue(QObject* context, Action action)
+{
+    stepQueued = true;
+    QMetaObject::invokeMethod(
+        context,
+        [action] {
+            stepQueued = false;
+            action();
+        },
+        Qt::QueuedConnection);
+}
+
+void Poll()
+{
+    if (stepQueued)
+        return;
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        idleTicks = 0;
+        Queue(modal, [modal] { AnswerModal(*modal); });
+        return;
+    }
+    QWidget* window = TopLevel("Comp1");
+    if (window && !steps.empty() && steps.front().verb != QLatin1String("answer")) {
+        idleTicks = 0;
+        const Step step = steps.front();
+        steps.pop_front();
+        Queue(window, [window, step] { RunStep(*window, step); });
+        return;
+    }
+    if (!steps.empty() && ++idleTicks > PatienceTicks)
+        Stuck(QStringLiteral("waiting to ") + steps.front().verb + QLatin1Char(' ') + steps.front().argument);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vantrel"));
+    for (int index = 1; index < argc; ++index) {
+        const QString arg = QString::fromLocal8Bit(argv[index]);
+        const qsizetype colon = arg.indexOf(QLatin1Char(':'));
+        steps.push_back(
+            {arg.left(colon < 0 ? arg.size() : colon), colon < 0 ? QString() : arg.mid(colon + 1)});
+    }
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &app, Poll);
+    poll.start(PollMs);
+    return vantrel::RunProgram();
+}

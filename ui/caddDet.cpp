@@ -1,0 +1,104 @@
+#include "ui/caddDet.h"
+
+#include "output/AdditionalNotes.h"
+#include "ui/CentreForm.h"
+#include "ui/Twips.h"
+#include "ui/WindowFont.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+namespace vantrel {
+namespace {
+
+constexpr TwipsRect ClientArea{0, 0, 6480, 2865};
+constexpr TwipsRect TextPlace{120, 120, 6255, 2175};
+constexpr TwipsRect OkPlace{1680, 2400, 1455, 375};
+constexpr TwipsRect CancelPlace{3240, 2400, 1455, 375};
+
+QPushButton* MakeButton(QWidget& parent, const char* name, const char* caption, const TwipsRect& place)
+{
+    auto* button = new QPushButton(QString::fromLatin1(caption), &parent);
+    button->setObjectName(QString::fromLatin1(name));
+    PlaceAtTwips(*button, place);
+    return button;
+}
+
+// Text typed into the box as plain text: soft line breaks (Shift+Enter)
+// are line breaks on paper too.
+std::string NotesText(const QPlainTextEdit& box)
+{
+    QString text = box.toPlainText();
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text.toStdString();
+}
+
+} // namespace
+
+caddDet::caddDet(QWidget& owner, PrintDocument& document)
+    : QWidget(&owner, Qt::Window), m_document(document), m_text(new QPlainTextEdit(this)),
+      m_ok(MakeButton(*this, "Command1", "&OK", OkPlace)),
+      m_cancel(MakeButton(*this, "Command2", "&Cancel", CancelPlace))
+{
+    setObjectName(QStringLiteral("caddDet"));
+    setWindowTitle(QStringLiteral("Additional Notes"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(WindowFont(DefaultPoints));
+    setFixedSize(TwipsToPixels(ClientArea, logicalDpiX(), logicalDpiY()).size());
+
+    m_text->setObjectName(QStringLiteral("Text1"));
+    // Notes are typed in the desktop's ordinary text font, not the bold
+    // captions'; Tab moves on to the buttons, so the keyboard can leave.
+    m_text->setFont(QApplication::font());
+    m_text->setTabChangesFocus(true);
+    PlaceAtTwips(*m_text, TextPlace);
+
+    setTabOrder(m_text, m_ok);
+    setTabOrder(m_ok, m_cancel);
+
+    connect(m_text, &QPlainTextEdit::textChanged, this, &caddDet::HoldToLimit);
+    connect(m_ok, &QPushButton::clicked, this, &caddDet::Command1_Click);
+    connect(m_cancel, &QPushButton::clicked, this, &caddDet::Command2_Click);
+}
+
+void caddDet::Form_Load()
+{
+    show();
+    CentreForm(*this);
+    m_text->setFocus();
+}
+
+void caddDet::Command1_Click()
+{
+    PrintAdditionalNotes(NotesText(*m_text), m_document);
+    close();
+}
+
+void caddDet::Command2_Click()
+{
+    close();
+}
+
+// Takes back what went past the limit from just before the cursor, where
+// the last typing or pasting put it.
+void caddDet::HoldToLimit()
+{
+    const int excess = m_text->document()->characterCount() - 1 - NotesLimit;
+    if (excess <= 0)
+        return;
+    QTextCursor cursor = m_text->textCursor();
+    const int end = cursor.position();
+    cursor.setPosition(std::max(0, end - excess));
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    if (m_text->document()->characterCount() - 1 > NotesLimit) {
+        cursor.movePosition(QTextCursor::End);
+        cursor.setPosition(NotesLimit, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    QApplication::beep();
+}
+
+} // namespace vantrel
