@@ -12,16 +12,22 @@ if [[ $mode != run && $mode != test ]]; then
     exit 2
 fi
 
-# Build tools, Qt 6 (Widgets, Charts, PrintSupport; the Charts CMake package
-# needs the OpenGL development files), GoogleTest, and metric-compatible
-# fonts for the window's Arial and MS Sans Serif captions, and the
-# usual default interface font for prompts and message boxes.
+# Build tools, Qt 6 (Widgets, Charts; the Charts CMake package needs the
+# OpenGL development files), ICU for capitals in every script, libcups for
+# the printer, GoogleTest, and metric-compatible fonts for the window's
+# Arial and MS Sans Serif captions and the printed pages, and the usual
+# default interface font for prompts and message boxes.
 packages=(
     g++ cmake ninja-build
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev
+    libicu-dev libcups2-dev
     libgtest-dev
     fonts-liberation fonts-dejavu-core
 )
+# The tests run a CUPS server of their own and read what it printed.
+if [[ $mode == test ]]; then
+    packages+=(cups poppler-utils)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -20,9 +20,18 @@ std::string LastError()
     return text && *text ? text : "unknown error";
 }
 
-bool ServerUnreachable(ipp_status_t status)
+constexpr int ConnectTimeoutMs = 5000;
+
+// CUPS says only "no default destination" whether or not the server
+// answered, so a missing server is told apart by trying to reach it.
+bool ServerAnswers()
 {
-    return status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL;
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                ConnectTimeoutMs, nullptr);
+    if (!http)
+        return false;
+    httpClose(http);
+    return true;
 }
 
 // CUPS gives sizes in hundredths of a millimetre.
@@ -63,8 +72,8 @@ DefaultDestination FindDefaultDestination()
     const std::unique_ptr<cups_dest_t, DestinationFree> destination(
         cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
     if (!destination) {
-        if (ServerUnreachable(cupsLastError()))
-            return {{}, {}, "the print service could not be reached (" + LastError() + ")"};
+        if (!ServerAnswers())
+            return {{}, {}, "the print service at " + std::string(cupsServer()) + " could not be reached"};
         return {{}, {}, "no default printer is set up"};
     }
     return {destination->name, DefaultPaper(*destination), {}};

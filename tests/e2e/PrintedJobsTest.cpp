@@ -1,0 +1,394 @@
+// The real program, offscreen, printing to a CUPS server of the tests' own
+// whose default printer keeps each job's PDF; the PDFs are read back with
+// poppler's pdftotext, as text and as word boxes.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+std::string Quoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (const char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+struct ProgramRun {
+    int status = -1;
+    std::string output; // standard output: the messages shown
+    std::string errors;
+};
+
+std::string Read(const fs::path& file)
+{
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Output(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
+            output.append(buffer, read);
+        pclose(pipe);
+    }
+    return output;
+}
+
+// A private CUPS server in a temporary folder; with a printer, that printer
+// is its default and keeps each job in captured/.
+class PrintServer {
+public:
+    explicit PrintServer(const std::string& printer = "")
+    {
+        char folder[] = "/tmp/vantrel-cups-XXXXXX";
+        m_dir = mkdtemp(folder);
+        const std::string command = Quoted(PRIVATE_CUPSD) + " start " + Quoted(m_dir / "server") +
+                                    (printer.empty() ? "" : " " + printer);
+        m_started = std::system(command.c_str()) == 0;
+    }
+    ~PrintServer()
+    {
+        Stop();
+        fs::remove_all(m_dir);
+    }
+    PrintServer(const PrintServer&) = delete;
+    PrintServer& operator=(const PrintServer&) = delete;
+
+    bool Started() const { return m_started; }
+    fs::path Folder() const { return m_dir / "server"; }
+    std::string Socket() const { return (Folder() / "cups.sock").string(); }
+    void Stop() const { std::system((Quoted(PRIVATE_CUPSD) + " stop " + Quoted(Folder())).c_str()); }
+
+    // The captured jobs' files, in job order, once `count` have arrived.
+    std::vector<fs::path> Jobs(std::size_t count) const
+    {
+        std::vector<fs::path> jobs;
+        for (int wait = 0; wait < 200; ++wait) {
+            jobs.clear();
+            for (int job = 1; fs::exists(Folder() / "captured" / ("job-" + std::to_string(job) + ".pdf"));
+                 ++job)
+                jobs.push_back(Folder() / "captured" / ("job-" + std::to_string(job) + ".pdf"));
+            if (jobs.size() >= count)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return jobs;
+    }
+
+private:
+    fs::path m_dir;
+    bool m_started = false;
+};
+
+// The start-up of the typical run: 400 × 300 × 250 mm, the proposed
+// perimeter, 10 kg, 5 layers, 30 days.
+const Lines StartUp = {"answer:400", "answer:300", "answer:250", "answer: 1400",
+                       "answer:10",  "answer:5",   "answer:30"};
+const Lines Report = {"menu:mnudet", "answer:acme ltd", "answer:q123/a"};
+
+class PrintedJobs : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { server = new PrintServer("capture"); }
+    static void TearDownTestSuite() { delete server; }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server->Started());
+        char folder[] = "/tmp/vantrel-home-XXXXXX";
+        home = mkdtemp(folder);
+        jobsBefore = server->Jobs(0).size();
+    }
+    void TearDown() override { fs::remove_all(home); }
+
+    // Runs the program through `steps` against the server at `socket`.
+    ProgramRun Program(const Lines& steps, const std::string& socket)
+    {
+        std::string command =
+            "cd " + Quoted(home) + " && env -u PRINTER -u LPDEST HOME=" + Quoted(home) +
+            " XDG_RUNTIME_DIR=" + Quoted(home) + " XDG_CONFIG_HOME=" + Quoted(home / ".config") +
+            " QT_QPA_PLATFORM=offscreen CUPS_SERVER=" + Quoted(socket) + " " + Quoted(DRIVER);
+        for (const std::string& step : StartUp)
+            command += " " + Quoted(step);
+        for (const std::string& step : steps)
+            command += " " + Quoted(step);
+        command += " 2>" + Quoted(home / "errors.txt");
+        ProgramRun run;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe)
+            return run;
+        char buffer[4096];
+        while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
+            run.output.append(buffer, read);
+        const int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.errors = Read(home / "errors.txt");
+        return run;
+    }
+    ProgramRun Program(const Lines& steps) { return Program(steps, server->Socket()); }
+
+    // The jobs this test printed.
+    std::vector<fs::path> NewJobs(std::size_t count) const
+    {
+        std::vector<fs::path> jobs = server->Jobs(jobsBefore + count);
+        jobs.erase(jobs.begin(), jobs.begin() + static_cast<std::ptrdiff_t>(jobsBefore));
+        return jobs;
+    }
+
+    // The files the program kept in the documents folder.
+    std::vector<fs::path> Kept() const
+    {
+        std::vector<fs::path> kept;
+        if (fs::exists(home / "Documents"))
+            for (const auto& entry : fs::directory_iterator(home / "Documents"))
+                kept.push_back(entry.path());
+        return kept;
+    }
+
+    static PrintServer* server;
+    fs::path home;
+    std::size_t jobsBefore = 0;
+};
+
+PrintServer* PrintedJobs::server = nullptr;
+
+// The printed lines, blanks run together and empty lines left out, as
+// pdftotext reads them in order from the pages.
+Lines TextLines(const fs::path& pdf)
+{
+    std::istringstream text(Output("pdftotext -raw " + Quoted(pdf) + " -"));
+    Lines lines;
+    for (std::string line; std::getline(text, line);) {
+        std::string words;
+        std::istringstream split(line);
+        for (std::string word; split >> word;)
+            words += (words.empty() ? "" : " ") + word;
+        if (!words.empty())
+            lines.push_back(words);
+    }
+    return lines;
+}
+
+std::size_t PageCount(const fs::path& pdf)
+{
+    std::smatch match;
+    const std::string info = Output("pdfinfo " + Quoted(pdf));
+    return std::regex_search(info, match, std::regex("Pages:\\s+(\\d+)")) ? std::stoul(match[1]) : 0;
+}
+
+struct Word {
+    double left;
+    double top;
+    double right;
+};
+
+// Where each printing of `word` stands on the first page.
+std::vector<Word> WordBoxes(const fs::path& pdf, const std::string& word)
+{
+    const std::string boxes = Output("pdftotext -bbox -f 1 -l 1 " + Quoted(pdf) + " -");
+    const std::regex box("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">" +
+                         word + "</word>");
+    std::vector<Word> words;
+    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), box); it != std::sregex_iterator(); ++it)
+        words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3])});
+    return words;
+}
+
+// `expected` appear in this order among `lines`, each a line of its own.
+::testing::AssertionResult InOrder(const Lines& lines, const Lines& expected)
+{
+    auto at = lines.begin();
+    for (const std::string& line : expected) {
+        at = std::find(at, lines.end(), line);
+        if (at == lines.end())
+            return ::testing::AssertionFailure() << "missing, or out of order: \"" << line << "\"";
+        ++at;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+const Lines ReportLandmarks = {
+    "COMPRESSION ESTIMATION",
+    "Cusomer : ACME LTD",
+    "Ref : Q123/A",
+    "Case Internal Diamensions : 400 X 300 X 250",
+    "Working Perimeter : 1400 mm",
+    "Pallet Pattern : Interlocking",
+    "Total Case Weight : 10 Kg",
+    "Safety factor : 2 TO 1",
+    "Recommended Grade = 175 K/ 280 T3/B 105 FR",
+    "Minimum ECT= 635 N Required ECT= 578 N",
+    "Grade CFL= 225 Kg Required CFL= 205 Kg",
+    "Grade safety factor = 2.193 to 1",
+};
+// The report has 27 lines that are not empty, the letter 31.
+constexpr std::size_t ReportTextLines = 27;
+constexpr std::size_t LetterTextLines = 31;
+
+TEST_F(PrintedJobs, ReportNotesAndLetterGoOutAsOneJob)
+{
+    Lines steps = Report;
+    steps.insert(steps.end(), {"notes:first note\\nsecond note", "menu:mnulet", "menu:mnuexit"});
+    const ProgramRun run = Program(steps);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.output, "");
+
+    const std::vector<fs::path> jobs = NewJobs(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    const Lines lines = TextLines(jobs[0]);
+    Lines expected = ReportLandmarks;
+    expected.insert(expected.end(),
+                    {"first note", "second note",
+                     "*** PLEASE TYPE ON HEADED PAPER & SEND TO CUSTOMER WITH QUOTE ***", "Ref : Q123/A",
+                     "Recommended minimum board ECT = 635 N", "Yours sincerely,"});
+    EXPECT_TRUE(InOrder(lines, expected));
+    EXPECT_EQ(lines.size(), ReportTextLines + 2 + LetterTextLines);
+    EXPECT_EQ(PageCount(jobs[0]), 2u);
+    EXPECT_TRUE(Kept().empty());
+
+    // The second zone of the ECT and CFL lines starts 28 columns in.
+    const std::vector<Word> minimum = WordBoxes(jobs[0], "Minimum");
+    const std::vector<Word> required = WordBoxes(jobs[0], "Required");
+    ASSERT_EQ(minimum.size(), 1u);
+    ASSERT_EQ(required.size(), 2u);
+    const double column = (minimum[0].right - minimum[0].left) / 7.0;
+    for (const Word& word : required)
+        EXPECT_NEAR(word.left - minimum[0].left, 28 * column, 0.05 * column);
+}
+
+TEST_F(PrintedJobs, TheChartIsAJobOfItsOwnEveryTime)
+{
+    const ProgramRun run = Program({"menu:mnugrph", "menu:mnugrph", "menu:mnuexit"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::vector<fs::path> jobs = NewJobs(2);
+    ASSERT_EQ(jobs.size(), 2u);
+    for (const fs::path& job : jobs) {
+        EXPECT_EQ(PageCount(job), 1u);
+        EXPECT_TRUE(InOrder(TextLines(job), {"REQCFL GRDCFL 115KT/B 175KT/C 115KT/BC"}))
+            << "labels print as text";
+        EXPECT_EQ(Output("pdfimages -list " + Quoted(job) + " | tail -n +3"), "") << "drawn as vectors";
+    }
+    EXPECT_EQ(TextLines(jobs[0]), TextLines(jobs[1]));
+}
+
+struct WayOut {
+    const char* name;
+    Lines steps;
+    int status;
+};
+
+class EndingReleasesTheDocument : public PrintedJobs, public ::testing::WithParamInterface<WayOut> {};
+
+TEST_P(EndingReleasesTheDocument, WithEverythingPrintedSoFar)
+{
+    Lines steps = Report;
+    steps.insert(steps.end(), GetParam().steps.begin(), GetParam().steps.end());
+    const ProgramRun run = Program(steps);
+    EXPECT_EQ(run.status, GetParam().status) << run.errors;
+    const std::vector<fs::path> jobs = NewJobs(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    const Lines lines = TextLines(jobs[0]);
+    EXPECT_TRUE(InOrder(lines, ReportLandmarks));
+    EXPECT_EQ(lines.size(), ReportTextLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaysOut, EndingReleasesTheDocument,
+    ::testing::Values(
+        WayOut{"Exit", {"menu:mnuexit"}, 0}, WayOut{"CloseBox", {"close"}, 0},
+        WayOut{"QAtTheFluteMenu", {"menu:mnugrd", "answer:Q"}, 0},
+        WayOut{"Sigterm", {"signal:" + std::to_string(SIGTERM)}, 128 + SIGTERM},
+        WayOut{"Sigint", {"signal:" + std::to_string(SIGINT)}, 128 + SIGINT},
+        WayOut{"Sighup", {"signal:" + std::to_string(SIGHUP)}, 128 + SIGHUP},
+        WayOut{"SigtermAtAPrompt", {"menu:mnugrd", "signal:" + std::to_string(SIGTERM)}, 128 + SIGTERM}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(PrintedJobs, WithoutADefaultPrinterThePrintOutIsKeptAndSaidSo)
+{
+    const PrintServer empty;
+    ASSERT_TRUE(empty.Started());
+    Lines steps = Report;
+    steps.insert(steps.end(), {"menu:mnulet", "answer:OK", "menu:mnuexit"});
+    const ProgramRun run = Program(steps, empty.Socket());
+    EXPECT_EQ(run.status, 0) << run.errors;
+
+    const std::vector<fs::path> kept = Kept();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(run.output, "message: The print-out was not printed: no default printer is set up.\n"
+                          "It is kept in the file\n" +
+                              kept[0].string() + "\n");
+    EXPECT_TRUE(std::regex_match(kept[0].filename().string(),
+                                 std::regex(R"(Vantrel print-out \d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d\.pdf)")));
+    const Lines lines = TextLines(kept[0]);
+    EXPECT_TRUE(InOrder(lines, ReportLandmarks));
+    EXPECT_EQ(lines.size(), ReportTextLines + LetterTextLines);
+}
+
+TEST_F(PrintedJobs, AServerStoppedDuringTheRunLosesNothing)
+{
+    const PrintServer stopping("capture");
+    ASSERT_TRUE(stopping.Started());
+    Lines steps = Report;
+    steps.insert(steps.end(), {"stop-cups:" + stopping.Folder().string(), "menu:mnulet", "answer:OK",
+                               "menu:mnugrph", "answer:OK", "menu:mnuexit"});
+    const ProgramRun run = Program(steps, stopping.Socket());
+    EXPECT_EQ(run.status, 0) << run.errors;
+
+    std::vector<fs::path> kept = Kept();
+    std::sort(kept.begin(), kept.end());
+    ASSERT_EQ(kept.size(), 2u) << "the document and the chart";
+    EXPECT_NE(run.output.find("The print-out was not printed: the print service at " + stopping.Socket() +
+                              " could not be reached.\nIt is kept in the file\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find(kept[0].string()), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(kept[1].string()), std::string::npos) << run.output;
+    const Lines document =
+        TextLines(kept[0]).size() > TextLines(kept[1]).size() ? TextLines(kept[0]) : TextLines(kept[1]);
+    EXPECT_TRUE(InOrder(document, ReportLandmarks));
+    EXPECT_EQ(document.size(), ReportTextLines + LetterTextLines);
+}
+
+TEST_F(PrintedJobs, EndingOnASignalWithoutAPrinterSaysSoOnStandardError)
+{
+    const PrintServer empty;
+    ASSERT_TRUE(empty.Started());
+    Lines steps = Report;
+    steps.push_back("signal:" + std::to_string(SIGTERM));
+    const ProgramRun run = Program(steps, empty.Socket());
+    EXPECT_EQ(run.status, 128 + SIGTERM);
+    EXPECT_EQ(run.output, "") << "no message box";
+    const std::vector<fs::path> kept = Kept();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(run.errors.find(
+                  "The print-out was not printed: no default printer is set up.\nIt is kept in the file\n" +
+                  kept[0].string()),
+              std::string::npos)
+        << run.errors;
+    EXPECT_EQ(TextLines(kept[0]).size(), ReportTextLines);
+}
+
+} // namespace
+} // namespace vantrel
