@@ -239,7 +239,8 @@ void Comp1Events::mnudet_Click()
 
 void Comp1Events::mnuadd_Click()
 {
-    if (m_notes) {
+    // A window closed a moment ago may wait to be deleted; it is gone all the same.
+    if (m_notes && m_notes->isVisible()) {
         m_notes->raise();
         m_notes->activateWindow();
         return;

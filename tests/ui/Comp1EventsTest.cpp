@@ -2,6 +2,7 @@
 #include "app/Program.h"
 #include "board/GradeComparison.h"
 #include "platform/qt/QtBarChart.h"
+#include "support/MainWindowFixture.h"
 #include "support/PlatformDoubles.h"
 #include "ui/Comp1.h"
 
@@ -20,36 +21,7 @@
 namespace vantrel {
 namespace {
 
-// The program after the typical start-up: 400 × 300 × 250 mm, the proposed
-// perimeter 1400 accepted, 10 kg, 5 layers, 30 days.
-class MainWindow : public ::testing::Test {
-protected:
-    test::PlatformDoubles doubles{{"400", "300", "250", " 1400", "10", "5", "30"}};
-    test::ScriptedDialogs& dialogs = doubles.dialogs;
-    test::RecordingControl& control = doubles.control;
-    Program program{doubles.platform()};
-
-    void SetUp() override { ASSERT_EQ(program.Start(), Flow::Continue); }
-
-    Comp1& window() { return *program.window(); }
-    CaseData& data() { return program.caseData(); }
-    QString Label(QLabel* Comp1::Labels::*label) { return (window().labels().*label)->text(); }
-    QLineEdit* Field(QLineEdit* Comp1::Fields::*field) { return window().fields().*field; }
-    void Type(QLineEdit* Comp1::Fields::*field, const QString& text)
-    {
-        QLineEdit* edit = Field(field);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
-    QList<qreal> Bars()
-    {
-        auto* series = qobject_cast<QBarSeries*>(window().graph().chart()->series().front());
-        QList<qreal> values;
-        for (int i = 0; i < 5; ++i)
-            values << series->barSets().front()->at(i);
-        return values;
-    }
-};
+using test::MainWindow;
 
 TEST_F(MainWindow, TypicalRunShowsItsResults)
 {

@@ -43,5 +43,23 @@ TEST(DrawGradeGraph, DrawsAllBarsWhenNoGradeIsStrongEnough)
     EXPECT_EQ(chart.points[4].value, 301);
 }
 
+TEST(PrintGradeGraph, PrintsTheChartAsItStandsThenRedrawsIt)
+{
+    CaseData data;
+    data.WorkingPerimeter = 1000;
+    data.RequiredCfl = 205.5f;
+    test::RecordingChart chart;
+    DrawGradeGraph(chart, data);
+    const auto drawn = chart.points;
+    chart.calls.clear();
+    for (int print = 0; print < 2; ++print)
+        EXPECT_TRUE(PrintGradeGraph(chart).printed);
+    EXPECT_EQ(chart.calls, "PRPR");
+    for (std::size_t point = 0; point < drawn.size(); ++point) {
+        EXPECT_EQ(chart.points[point].label, drawn[point].label);
+        EXPECT_EQ(chart.points[point].value, drawn[point].value);
+    }
+}
+
 } // namespace
 } // namespace vantrel

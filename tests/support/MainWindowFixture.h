@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/Program.h"
+#include "platform/qt/QtBarChart.h"
+#include "support/PlatformDoubles.h"
+#include "ui/Comp1.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace vantrel::test {
+
+// The program after the typical start-up: 400 × 300 × 250 mm, the proposed
+// perimeter 1400 accepted, 10 kg, 5 layers, 30 days.
+class MainWindow : public ::testing::Test {
+protected:
+    PlatformDoubles doubles{{"400", "300", "250", " 1400", "10", "5", "30"}};
+    ScriptedDialogs& dialogs = doubles.dialogs;
+    RecordingControl& control = doubles.control;
+    Program program{doubles.platform()};
+
+    void SetUp() override { ASSERT_EQ(program.Start(), Flow::Continue); }
+
+    Comp1& window() { return *program.window(); }
+    CaseData& data() { return program.caseData(); }
+    QString Label(QLabel* Comp1::Labels::*label) { return (window().labels().*label)->text(); }
+    QLineEdit* Field(QLineEdit* Comp1::Fields::*field) { return window().fields().*field; }
+    void Type(QLineEdit* Comp1::Fields::*field, const QString& text)
+    {
+        QLineEdit* edit = Field(field);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    QList<qreal> Bars()
+    {
+        auto* series = qobject_cast<QBarSeries*>(window().graph().chart()->series().front());
+        QList<qreal> values;
+        for (int i = 0; i < 5; ++i)
+            values << series->barSets().front()->at(i);
+        return values;
+    }
+};
+
+} // namespace vantrel::test
