@@ -58,7 +58,7 @@ public:
     // is to stay open for the next step. No items print an empty line. Line
     // breaks inside a text (CR LF, LF CR, or a lone CR or LF) start new
     // lines; tabs move to the next column of eight and other control
-    // characters print as their visible symbols.
+    // characters print in caret notation (^G).
     void Print(std::span<const PrintItem> items, LineEnd end = LineEnd::Break);
     void Print(std::initializer_list<PrintItem> items = {}, LineEnd end = LineEnd::Break)
     {

@@ -10,12 +10,11 @@ bool StartsCharacter(char byte)
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
 
-// The UTF-8 of U+2400 + code, and U+2421 for delete.
-std::string ControlPicture(unsigned char code)
+// Caret notation, as terminals show control characters: ^A for 1, ^[ for
+// escape, ^? for delete. Every font has these, unlike the control pictures.
+std::string CaretNotation(unsigned char code)
 {
-    const unsigned picture = code == 0x7F ? 0x2421 : 0x2400 + code;
-    return {static_cast<char>(0xE0 | (picture >> 12)), static_cast<char>(0x80 | ((picture >> 6) & 0x3F)),
-            static_cast<char>(0x80 | (picture & 0x3F))};
+    return {'^', static_cast<char>(code == 0x7F ? '?' : code + 0x40)};
 }
 
 // Where the piece that starts at `begin` ends: after `columns` characters
@@ -69,7 +68,7 @@ std::string PrintableText(std::string_view text, std::size_t column)
             continue;
         }
         if (code < 0x20 || code == 0x7F)
-            printable += ControlPicture(code);
+            printable += CaretNotation(code);
         else
             printable += byte;
         column += StartsCharacter(byte) ? 1 : 0;

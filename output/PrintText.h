@@ -11,8 +11,8 @@ namespace vantrel {
 std::size_t TextColumns(std::string_view text);
 
 // A line as it can be printed from `column` onward: a tab moves on to the
-// next column of eight, and any other control character prints as its
-// visible symbol (U+2400 and on), so typed text never drives the printer.
+// next column of eight, and any other control character prints in caret
+// notation (^G), so typed text never drives the printer.
 std::string PrintableText(std::string_view text, std::size_t column);
 
 // Splits a line into pieces of at most `columns` characters, breaking after

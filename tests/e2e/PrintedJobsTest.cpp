@@ -293,6 +293,35 @@ TEST_F(PrintedJobs, TheChartIsAJobOfItsOwnEveryTime)
     EXPECT_EQ(TextLines(jobs[0]), TextLines(jobs[1]));
 }
 
+// Notes of many pages, with a line far wider than the page, a tab and a
+// control character: all of it prints, as text.
+TEST_F(PrintedJobs, LongNotesGoOnOverLinesAndPages)
+{
+    std::string longLine;
+    for (int word = 1; word <= 60; ++word)
+        longLine += "word" + std::to_string(word) + " ";
+    std::string notes = longLine + "\\nkey\tvalue\\nbell\x07here";
+    for (int line = 1; line <= 300; ++line)
+        notes += "\\nline " + std::to_string(line);
+    const ProgramRun run = Program({"notes:" + notes, "menu:mnuexit"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+
+    const std::vector<fs::path> jobs = NewJobs(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_GE(PageCount(jobs[0]), 3u);
+    const Lines lines = TextLines(jobs[0]);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_GT(lines.size(), 300u + 3u) << "the long line takes more than one";
+    std::string printed;
+    for (const std::string& line : lines)
+        printed += line + " ";
+    EXPECT_EQ(printed.find(longLine), 0u);
+    Lines expected = {"key value", "bell^Ghere"};
+    for (int line = 1; line <= 300; ++line)
+        expected.push_back("line " + std::to_string(line));
+    EXPECT_TRUE(InOrder(lines, expected));
+}
+
 struct WayOut {
     const char* name;
     Lines steps;

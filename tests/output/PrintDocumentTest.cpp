@@ -80,7 +80,7 @@ TEST_F(Document, TabsAndControlCharactersPrintAsText)
     const Lines lines = Released();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "ab      c     " + std::string(2, ' ') + "d");
-    EXPECT_EQ(lines[1], "x\u2401y\u241b\u2421z");
+    EXPECT_EQ(lines[1], "x^Ay^[^?z");
 }
 
 TEST_F(Document, OpensAtTheFirstLineAndReleasesEverythingAsOneJob)
