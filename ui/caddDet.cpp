@@ -49,9 +49,11 @@ caddDet::caddDet(QWidget& owner, PrintDocument& document)
     setFixedSize(TwipsToPixels(ClientArea, logicalDpiX(), logicalDpiY()).size());
 
     m_text->setObjectName(QStringLiteral("Text1"));
-    // Notes are typed in the desktop's ordinary text font, not the bold
-    // captions'; Tab moves on to the buttons, so the keyboard can leave.
-    m_text->setFont(QApplication::font());
+    // Notes are typed in the window's font, but not in the captions' bold;
+    // Tab moves on to the buttons, so the keyboard can leave the box.
+    QFont notesFont = m_text->font();
+    notesFont.setBold(false);
+    m_text->setFont(notesFont);
     m_text->setTabChangesFocus(true);
     PlaceAtTwips(*m_text, TextPlace);
 

@@ -140,6 +140,8 @@ TEST_F(Printing, NotesWindowOpensEmptyCentredAndModelessAtItsLayout)
     EXPECT_EQ(notes->Command2().geometry(), TwipsToPixels({3240, 2400, 1455, 375}, dpiX, dpiY));
     EXPECT_EQ(notes->Command1().text(), QStringLiteral("&OK"));
     EXPECT_EQ(notes->Command2().text(), QStringLiteral("&Cancel"));
+    EXPECT_TRUE(notes->Command1().font().bold());
+    EXPECT_FALSE(notes->Text1().font().bold()) << "notes are typed in plain text";
 
     const QRect screen = notes->screen()->geometry();
     const QRect frame = notes->frameGeometry();
