@@ -61,12 +61,20 @@ std::string Output(const std::string& command)
 // is its default and keeps each job in captured/.
 class PrintServer {
 public:
-    explicit PrintServer(const std::string& printer = "")
+    // `driver` and `pageSize` make it a queue with that driver and that
+    // default paper rather than a raw one.
+    explicit PrintServer(const std::string& printer = "", const std::string& driver = "",
+                         const std::string& pageSize = "")
     {
         char folder[] = "/tmp/vantrel-cups-XXXXXX";
         m_dir = mkdtemp(folder);
-        const std::string command = Quoted(PRIVATE_CUPSD) + " start " + Quoted(m_dir / "server") +
-                                    (printer.empty() ? "" : " " + printer);
+        // The server runs its helpers as another user, who must reach them.
+        fs::permissions(m_dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
+        std::string command = Quoted(PRIVATE_CUPSD) + " start " + Quoted(m_dir / "server");
+        for (const std::string* argument : {&printer, &driver, &pageSize})
+            if (!argument->empty())
+                command += " " + Quoted(*argument);
         m_started = std::system(command.c_str()) == 0;
     }
     ~PrintServer()
@@ -129,7 +137,7 @@ protected:
         std::string command =
             "cd " + Quoted(home) + " && env -u PRINTER -u LPDEST HOME=" + Quoted(home) +
             " XDG_RUNTIME_DIR=" + Quoted(home) + " XDG_CONFIG_HOME=" + Quoted(home / ".config") +
-            " QT_QPA_PLATFORM=offscreen CUPS_SERVER=" + Quoted(socket) + " " + Quoted(DRIVER);
+            " LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen CUPS_SERVER=" + Quoted(socket) + " " + Quoted(DRIVER);
         for (const std::string& step : StartUp)
             command += " " + Quoted(step);
         for (const std::string& step : steps)
@@ -191,11 +199,17 @@ Lines TextLines(const fs::path& pdf)
     return lines;
 }
 
-std::size_t PageCount(const fs::path& pdf)
+std::string PdfInfo(const fs::path& pdf, const std::string& field)
 {
     std::smatch match;
     const std::string info = Output("pdfinfo " + Quoted(pdf));
-    return std::regex_search(info, match, std::regex("Pages:\\s+(\\d+)")) ? std::stoul(match[1]) : 0;
+    return std::regex_search(info, match, std::regex(field + ":\\s+([^\\n]*)")) ? match[1].str() : "";
+}
+
+std::size_t PageCount(const fs::path& pdf)
+{
+    const std::string pages = PdfInfo(pdf, "Pages");
+    return pages.empty() ? 0 : std::stoul(pages);
 }
 
 struct Word {
@@ -320,6 +334,26 @@ TEST_F(PrintedJobs, LongNotesGoOnOverLinesAndPages)
     for (int line = 1; line <= 300; ++line)
         expected.push_back("line " + std::to_string(line));
     EXPECT_TRUE(InOrder(lines, expected));
+}
+
+// The paper is the printer's default: Letter on a printer set to Letter,
+// whatever the desktop's own habit.
+TEST_F(PrintedJobs, PagesTakeThePrintersDefaultPaper)
+{
+    const PrintServer letter("letter", "lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd", "Letter");
+    ASSERT_TRUE(letter.Started());
+    const ProgramRun run =
+        Program({"menu:mnugrd", "answer:R", "answer:Yes", "menu:mnuexit"}, letter.Socket());
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::vector<fs::path> jobs = letter.Jobs(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(PdfInfo(jobs[0], "Page size"), "612 x 792 pts (letter)");
+    EXPECT_TRUE(InOrder(TextLines(jobs[0]), {"Grade = 175 K/ 280 T3/B 105 FR", "ECT = 635 N"}));
+
+    EXPECT_EQ(Program({"menu:mnugrph", "menu:mnuexit"}).status, 0);
+    const std::vector<fs::path> raw = NewJobs(1);
+    ASSERT_EQ(raw.size(), 1u);
+    EXPECT_EQ(PdfInfo(raw[0], "Page size"), "595 x 842 pts (A4)") << "a raw queue names no paper: A4";
 }
 
 struct WayOut {
