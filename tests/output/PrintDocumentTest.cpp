@@ -1,4 +1,5 @@
 #include "output/PrintDocument.h"
+#include "output/UnprintedReport.h"
 
 #include "support/RecordingPrinter.h"
 
@@ -112,6 +113,20 @@ TEST_F(Document, HandsBackThePrintersOutcome)
     EXPECT_FALSE(outcome->printed);
     EXPECT_EQ(outcome->keptFile, "/home/u/Documents/print.pdf");
     EXPECT_EQ(printer.jobs, (std::vector<Lines>{{""}}));
+}
+
+TEST(UnprintedMessage, SaysWhyAndWhereTheJobIsKept)
+{
+    const PrintOutcome kept{false, "no default printer is set up", "/home/u/Documents/p.pdf"};
+    EXPECT_EQ(UnprintedMessage(kept),
+              "The print-out was not printed: no default printer is set up.\r\nIt is kept in the file\r\n"
+              "/home/u/Documents/p.pdf");
+    EXPECT_EQ(UnprintedMessage(kept, "\n"),
+              "The print-out was not printed: no default printer is set up.\nIt is kept in the file\n"
+              "/home/u/Documents/p.pdf");
+    EXPECT_EQ(UnprintedMessage({false, "the printer p did not take the job (stopped)", ""}),
+              "The print-out was not printed: the printer p did not take the job (stopped).\r\n"
+              "It could not be kept in a file either.");
 }
 
 } // namespace
