@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace vantrel {
 namespace {
 

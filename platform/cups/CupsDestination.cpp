@@ -14,10 +14,15 @@ struct InfoFree {
     void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
 };
 
+// CUPS's own words, without the full stop they end in, for they go
+// inside a sentence.
 std::string LastError()
 {
     const char* text = cupsLastErrorString();
-    return text && *text ? text : "unknown error";
+    std::string error = text && *text ? text : "unknown error";
+    if (error.ends_with('.'))
+        error.pop_back();
+    return error;
 }
 
 constexpr int ConnectTimeoutMs = 5000;

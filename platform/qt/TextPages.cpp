@@ -40,19 +40,19 @@ std::size_t LongestLine(const std::vector<std::string>& lines)
 
 } // namespace
 
-void DrawTextPages(QPdfWriter& device, const std::vector<std::string>& lines)
+void DrawTextPages(QPdfWriter& writer, const std::vector<std::string>& lines)
 {
-    QPainter painter(&device);
-    const QRectF page = device.pageLayout().paintRectPixels(device.resolution());
+    QPainter painter(&writer);
+    const QRectF page = writer.pageLayout().paintRectPixels(writer.resolution());
 
     const double measuredAdvance =
-        QFontMetricsF(PrintFont(MeasuringPoints), &device).horizontalAdvance(QLatin1Char('0'));
+        QFontMetricsF(PrintFont(MeasuringPoints), &writer).horizontalAdvance(QLatin1Char('0'));
     const double fittingPoints =
         MeasuringPoints * page.width() / (measuredAdvance * static_cast<double>(LongestLine(lines)));
     const QFont font = PrintFont(std::clamp(fittingPoints, SmallestPoints, LargestPoints));
     painter.setFont(font);
 
-    const QFontMetricsF metrics(font, &device);
+    const QFontMetricsF metrics(font, &writer);
     const auto columns = static_cast<std::size_t>(
         std::max(1.0, std::floor(page.width() / metrics.horizontalAdvance(QLatin1Char('0')))));
     const int rowsPerPage = std::max(1, static_cast<int>(page.height() / metrics.lineSpacing()));
@@ -61,7 +61,7 @@ void DrawTextPages(QPdfWriter& device, const std::vector<std::string>& lines)
     for (const std::string& line : lines) {
         for (const std::string& piece : WrapToColumns(line, columns)) {
             if (row == rowsPerPage) {
-                device.newPage();
+                writer.newPage();
                 row = 0;
             }
             painter.drawText(QPointF(0.0, row * metrics.lineSpacing() + metrics.ascent()),

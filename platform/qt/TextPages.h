@@ -11,6 +11,6 @@ namespace vantrel {
 // line up as columns. The font is sized for the longest line to fit the
 // printable width (within sensible bounds), lines still too wide go on over
 // the next line, and a new page starts when one is full.
-void DrawTextPages(QPdfWriter& device, const std::vector<std::string>& lines);
+void DrawTextPages(QPdfWriter& writer, const std::vector<std::string>& lines);
 
 } // namespace vantrel

@@ -434,6 +434,24 @@ TEST_F(PrintedJobs, AServerStoppedDuringTheRunLosesNothing)
     EXPECT_EQ(document.size(), ReportTextLines + LetterTextLines);
 }
 
+TEST_F(PrintedJobs, AJobThePrinterRefusesIsKept)
+{
+    const PrintServer refusing("capture");
+    ASSERT_TRUE(refusing.Started());
+    ASSERT_EQ(std::system(("CUPS_SERVER=" + Quoted(refusing.Socket()) + " cupsreject capture").c_str()), 0);
+    const ProgramRun run =
+        Program({"menu:mnugrd", "answer:R", "answer:Yes", "menu:mnuexit", "answer:OK"}, refusing.Socket());
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::vector<fs::path> kept = Kept();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(run.output, "message: Print out Results?\n"
+                          "message: The print-out was not printed: the printer capture did not take the job "
+                          "(Destination \"capture\" is not accepting jobs).\nIt is kept in the file\n" +
+                              kept[0].string() + "\n");
+    EXPECT_TRUE(InOrder(TextLines(kept[0]), {"Grade = 175 K/ 280 T3/B 105 FR"}));
+    EXPECT_TRUE(refusing.Jobs(0).empty());
+}
+
 TEST_F(PrintedJobs, EndingOnASignalWithoutAPrinterSaysSoOnStandardError)
 {
     const PrintServer empty;
