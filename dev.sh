@@ -13,13 +13,15 @@ if [[ $mode != run && $mode != test ]]; then
 fi
 
 # Build tools, Qt 6 (Widgets, Charts; the Charts CMake package needs the
-# OpenGL development files), ICU for capitals in every script, libcups for
-# the printer, GoogleTest, and metric-compatible fonts for the window's
-# Arial and MS Sans Serif captions and the printed pages, and the usual
-# default interface font for prompts and message boxes.
+# OpenGL development files; Qt Help with its help generator and the SQLite
+# driver it reads help files with), ICU for capitals in every script,
+# libcups for the printer, GoogleTest, and metric-compatible fonts for the
+# window's Arial and MS Sans Serif captions and the printed pages, and the
+# usual default interface font for prompts and message boxes.
 packages=(
     g++ cmake ninja-build
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev
+    qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite
     libicu-dev libcups2-dev
     libgtest-dev
     fonts-liberation fonts-dejavu-core

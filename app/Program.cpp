@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "help/HelpFileSearch.h"
 #include "input/NewCase.h"
 #include "output/UnprintedReport.h"
 #include "ui/Comp1.h"
@@ -16,6 +17,8 @@ Program::~Program() = default;
 
 Flow Program::Start()
 {
+    if (!FindHelpFile(m_platform.system, m_texts))
+        ShowHelpMissing(m_platform.dialogs);
     if (StartNewCase(m_platform.dialogs, m_data) == Flow::EndProgram)
         return Flow::EndProgram;
     m_window = std::make_unique<Comp1>();

@@ -22,8 +22,9 @@ public:
     explicit Program(const Platform& platform);
     ~Program();
 
-    // Asks the start-up questions and shows the main window, unless the
-    // user chose to end the program at the first prompt.
+    // Looks for the help file (saying so when it is missing), asks the
+    // start-up questions and shows the main window, unless the user chose
+    // to end the program at the first prompt.
     Flow Start();
 
     // The program's way out: releases the print document to the printer,

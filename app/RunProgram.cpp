@@ -1,8 +1,10 @@
 #include "app/RunProgram.h"
 
 #include "app/Program.h"
+#include "help/HelpFileSearch.h"
 #include "platform/qt/EndingSignals.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtHelpViewer.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtProgramControl.h"
 #include "platform/qt/QtSystemServices.h"
@@ -22,7 +24,8 @@ int RunProgram()
     QtProgramControl control;
     QtPrinter printer;
     QtSystemServices system;
-    Program program({dialogs, control, printer, system});
+    QtHelpViewer help(HelpFileCandidates(system));
+    Program program({dialogs, control, printer, system, help});
 
     int endingSignal = 0;
     const EndingSignals endingSignals([&](int signal) {

@@ -3,6 +3,7 @@
 namespace vantrel {
 
 class Dialogs;
+class HelpViewer;
 class Printer;
 class ProgramControl;
 class SystemServices;
@@ -13,6 +14,7 @@ struct Platform {
     ProgramControl& control;
     Printer& printer;
     SystemServices& system;
+    HelpViewer& help;
 };
 
 } // namespace vantrel

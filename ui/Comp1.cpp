@@ -1,7 +1,7 @@
 #include "ui/Comp1.h"
 
 #include "platform/qt/QtBarChart.h"
-#include "ui/Twips.h"
+#include "ui/TwipsControls.h"
 #include "ui/WindowFont.h"
 
 #include <QFrame>
@@ -183,23 +183,9 @@ void ApplyLook(QLabel& label, Look look)
     }
 }
 
-template <typename WidgetType>
-WidgetType* MakeControl(QWidget& parent, const char* name, const char* text, const TwipsRect& place)
-{
-    auto* widget = new WidgetType(QString::fromLatin1(text), &parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    PlaceAtTwips(*widget, place);
-    return widget;
-}
-
 QLabel* MakeLabel(QWidget& parent, const LabelRow& row)
 {
-    auto* label = MakeControl<QLabel>(parent, row.name, row.caption, row.place);
-    label->setTextFormat(Qt::PlainText);
-    // Captions wrap at word boundaries inside their box, as the layout's
-    // two- and three-line captions expect.
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* label = MakeCaption(parent, row.name, row.caption, row.place);
     ApplyLook(*label, row.look);
     return label;
 }

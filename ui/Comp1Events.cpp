@@ -2,6 +2,8 @@
 
 #include "board/GradeSearch.h"
 #include "board/RequiredLoad.h"
+#include "help/HelpTopics.h"
+#include "help/ReferenceMessages.h"
 #include "input/BoardMenuItems.h"
 #include "input/GradeDialog.h"
 #include "input/StackingOptions.h"
@@ -19,13 +21,16 @@
 #include "ui/GradeGraph.h"
 #include "ui/ResultTexts.h"
 #include "ui/TextValue.h"
+#include "ui/about.h"
 #include "ui/caddDet.h"
+#include "ui/cdet.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include <algorithm>
 #include <utility>
@@ -74,6 +79,18 @@ constexpr FocusLink focusLinks[] = {
     {&Comp1::Menu::mnutrip, &Comp1::Fields::TxtTrip}, {&Comp1::Menu::mnusf, &Comp1::Fields::TxtSF},
 };
 
+// Secondary windows open once: choosing one again brings it to the front.
+// Returns false when it is not open. A window closed a moment ago may still
+// wait to be deleted; it is gone all the same.
+bool BringToFront(QWidget* window)
+{
+    if (!window || !window->isVisible())
+        return false;
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
 } // namespace
 
 Comp1Events::Comp1Events(Comp1& window, CaseData& data, SessionTexts& texts, PrintDocument& document,
@@ -84,6 +101,7 @@ Comp1Events::Comp1Events(Comp1& window, CaseData& data, SessionTexts& texts, Pri
     ConnectFields();
     ConnectOptions();
     ConnectMenus();
+    ConnectHelp();
     m_window.installEventFilter(this);
 }
 
@@ -92,6 +110,16 @@ Comp1Events::~Comp1Events() = default;
 caddDet* Comp1Events::notesWindow() const
 {
     return m_notes;
+}
+
+cdet* Comp1Events::detailsWindow() const
+{
+    return m_details;
+}
+
+about* Comp1Events::aboutWindow() const
+{
+    return m_about;
 }
 
 void Comp1Events::ConnectFields()
@@ -130,6 +158,8 @@ void Comp1Events::ConnectMenus()
     connect(menu.mnuadd, &QAction::triggered, this, &Comp1Events::mnuadd_Click);
     connect(menu.mnulet, &QAction::triggered, this, &Comp1Events::mnulet_Click);
     connect(menu.mnugrph, &QAction::triggered, this, &Comp1Events::mnugrph_Click);
+    connect(menu.mnumore, &QAction::triggered, this, &Comp1Events::mnumore_Click);
+    connect(menu.mnuabout, &QAction::triggered, this, &Comp1Events::mnuabout_Click);
 
     for (const FocusLink& link : focusLinks) {
         QLineEdit* field = m_window.fields().*link.field;
@@ -150,6 +180,23 @@ void Comp1Events::ConnectMenus()
     for (const LinerItem& liner : liners)
         connect(liner.item, &QAction::triggered, this,
                 [this, liner] { SetLinerTypes(m_data, liner.outer, liner.inner); });
+}
+
+// Every field help and reference note has its menu item of the same name;
+// one handler shows them all.
+void Comp1Events::ConnectHelp()
+{
+    for (const ReferenceMessage& message : ReferenceMessages()) {
+        auto* item = m_window.findChild<QAction*>(
+            QString::fromLatin1(message.item.data(), qsizetype(message.item.size())));
+        connect(item, &QAction::triggered, this,
+                [this, &message] { ShowReferenceMessage(m_platform.dialogs, message); });
+    }
+    for (QAction* item : m_window.menu().Menu_HelpSelection)
+        connect(item, &QAction::triggered, this,
+                [this, index = std::int16_t(item->data().toInt())] { Menu_HelpSelection_Click(index); });
+    auto* contents = new QShortcut(QKeySequence::HelpContents, &m_window);
+    connect(contents, &QShortcut::activated, this, [this] { Menu_HelpSelection_Click(1); });
 }
 
 void Comp1Events::FieldChanged(QLineEdit& field, ConditionField id)
@@ -239,12 +286,8 @@ void Comp1Events::mnudet_Click()
 
 void Comp1Events::mnuadd_Click()
 {
-    // A window closed a moment ago may wait to be deleted; it is gone all the same.
-    if (m_notes && m_notes->isVisible()) {
-        m_notes->raise();
-        m_notes->activateWindow();
+    if (BringToFront(m_notes))
         return;
-    }
     m_notes = new caddDet(m_window, m_document);
     m_notes->Form_Load();
 }
@@ -257,6 +300,27 @@ void Comp1Events::mnulet_Click()
 void Comp1Events::mnugrph_Click()
 {
     ReportIfUnprinted(m_platform.dialogs, PrintGradeGraph(m_window.graph()));
+}
+
+void Comp1Events::mnumore_Click()
+{
+    if (BringToFront(m_details))
+        return;
+    m_details = new cdet(m_window);
+    m_details->Form_Load(m_data);
+}
+
+void Comp1Events::mnuabout_Click()
+{
+    if (BringToFront(m_about))
+        return;
+    m_about = new about(m_window);
+    m_about->Form_Load();
+}
+
+void Comp1Events::Menu_HelpSelection_Click(std::int16_t index)
+{
+    ShowHelpTopic(m_platform.help, m_texts.HelpFilePath, index);
 }
 
 bool Comp1Events::eventFilter(QObject* watched, QEvent* event)

@@ -8,13 +8,17 @@
 #include <QObject>
 #include <QPointer>
 
+#include <cstdint>
+
 class QLineEdit;
 
 namespace vantrel {
 
 class Comp1;
 class PrintDocument;
+class about;
 class caddDet;
+class cdet;
 
 // The main window's behaviour: every field, option button and menu command
 // of Comp1 connected to the input and core functions, and the refresh of
@@ -40,9 +44,14 @@ public:
     void mnuadd_Click();
     void mnulet_Click();
     void mnugrph_Click();
+    void mnumore_Click();
+    void mnuabout_Click();
+    void Menu_HelpSelection_Click(std::int16_t index);
 
-    // The Additional Notes window while it is open.
+    // The secondary windows while they are open.
     caddDet* notesWindow() const;
+    cdet* detailsWindow() const;
+    about* aboutWindow() const;
 
 protected:
     // The main window's close box ends the program like "E&xit".
@@ -52,6 +61,7 @@ private:
     void ConnectFields();
     void ConnectOptions();
     void ConnectMenus();
+    void ConnectHelp();
     void FieldChanged(QLineEdit& field, ConditionField id);
     void WriteField(QLineEdit& field, ConditionField id);
     QLineEdit& Field(ConditionField id) const;
@@ -63,6 +73,8 @@ private:
     PrintDocument& m_document;
     Platform m_platform;
     QPointer<caddDet> m_notes;
+    QPointer<cdet> m_details;
+    QPointer<about> m_about;
 };
 
 } // namespace vantrel

@@ -13,4 +13,8 @@ inline constexpr double LargePoints = 9.75;
 // installed; bold, as every caption is drawn.
 QFont WindowFont(double points);
 
+// MS Sans Serif for the captions laid out in it, likewise Liberation Sans
+// where it is missing, in the regular weight.
+QFont SansSerifFont(double points);
+
 } // namespace vantrel

@@ -2,8 +2,7 @@
 
 #include "output/AdditionalNotes.h"
 #include "ui/CentreForm.h"
-#include "ui/Twips.h"
-#include "ui/WindowFont.h"
+#include "ui/TwipsControls.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -20,14 +19,6 @@ constexpr TwipsRect TextPlace{120, 120, 6255, 2175};
 constexpr TwipsRect OkPlace{1680, 2400, 1455, 375};
 constexpr TwipsRect CancelPlace{3240, 2400, 1455, 375};
 
-QPushButton* MakeButton(QWidget& parent, const char* name, const char* caption, const TwipsRect& place)
-{
-    auto* button = new QPushButton(QString::fromLatin1(caption), &parent);
-    button->setObjectName(QString::fromLatin1(name));
-    PlaceAtTwips(*button, place);
-    return button;
-}
-
 // Text typed into the box as plain text: soft line breaks (Shift+Enter)
 // are line breaks on paper too.
 std::string NotesText(const QPlainTextEdit& box)
@@ -41,14 +32,10 @@ std::string NotesText(const QPlainTextEdit& box)
 
 caddDet::caddDet(QWidget& owner, PrintDocument& document)
     : QWidget(&owner, Qt::Window), m_document(document), m_text(new QPlainTextEdit(this)),
-      m_ok(MakeButton(*this, "Command1", "&OK", OkPlace)),
-      m_cancel(MakeButton(*this, "Command2", "&Cancel", CancelPlace))
+      m_ok(MakeControl<QPushButton>(*this, "Command1", "&OK", OkPlace)),
+      m_cancel(MakeControl<QPushButton>(*this, "Command2", "&Cancel", CancelPlace))
 {
-    setObjectName(QStringLiteral("caddDet"));
-    setWindowTitle(QStringLiteral("Additional Notes"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFont(WindowFont(DefaultPoints));
-    setFixedSize(TwipsToPixels(ClientArea, logicalDpiX(), logicalDpiY()).size());
+    SetUpSmallWindow(*this, "caddDet", "Additional Notes", ClientArea);
 
     m_text->setObjectName(QStringLiteral("Text1"));
     // Notes are typed in the window's font, but not in the captions' bold;

@@ -131,12 +131,14 @@ protected:
     }
     void TearDown() override { fs::remove_all(home); }
 
-    // Runs the program through `steps` against the server at `socket`.
+    // Runs the program through `steps` against the server at `socket`. It
+    // finds its help file through PATH.
     ProgramRun Program(const Lines& steps, const std::string& socket)
     {
         std::string command =
             "cd " + Quoted(home) + " && env -u PRINTER -u LPDEST HOME=" + Quoted(home) +
             " XDG_RUNTIME_DIR=" + Quoted(home) + " XDG_CONFIG_HOME=" + Quoted(home / ".config") +
+            " PATH=" + Quoted(std::string(HELP_FOLDER) + ":" + std::getenv("PATH")) +
             " LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen CUPS_SERVER=" + Quoted(socket) + " " + Quoted(DRIVER);
         for (const std::string& step : StartUp)
             command += " " + Quoted(step);

@@ -7,10 +7,14 @@
 //   menu:NAME        chooses the menu item of that object name
 //   notes:TEXT       opens Additional Notes, types TEXT (\n for a new line)
 //                    and presses OK
+//   click:WIN/BUTTON presses the button of that object name in the open
+//                    window of that object name
 //   close            closes the main window by its close box
 //   signal:NUMBER    raises the signal; at a prompt when it follows a menu
 //                    step whose prompt has no answer queued
 //   stop-cups:DIR    stops the private CUPS server in DIR
+//   grab:FILE        saves a picture of the whole screen as FILE (PNG),
+//                    for looking at the windows as a user sees them
 //
 // Every message box's text is written to standard output as it opens. A
 // prompt with no answer and no signal waiting, or a step that does not
@@ -24,6 +28,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -63,6 +68,12 @@ void Stuck(const QString& why)
     std::_Exit(StatusStuck);
 }
 
+void Grab(const QString& file)
+{
+    if (!QGuiApplication::primaryScreen()->grabWindow(0).save(file))
+        Stuck(QStringLiteral("no picture saved as ") + file);
+}
+
 void Answer(QWidget& modal, const QString& answer)
 {
     if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
@@ -94,6 +105,11 @@ void AnswerModal(QWidget& modal)
         std::raise(step.argument.toInt());
         return;
     }
+    if (step.verb == QLatin1String("grab")) {
+        steps.pop_front();
+        Grab(step.argument);
+        return;
+    }
     if (step.verb != QLatin1String("answer"))
         Stuck(QStringLiteral("a dialog where the next step is ") + step.verb);
     steps.pop_front();
@@ -115,6 +131,13 @@ void RunStep(QWidget& window, const Step& step)
         notes->findChild<QPlainTextEdit*>()->setPlainText(
             QString(step.argument).replace(QLatin1String("\\n"), QLatin1String("\n")));
         notes->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    } else if (step.verb == QLatin1String("click")) {
+        const QStringList names = step.argument.split(QLatin1Char('/'));
+        QWidget* target = names.size() == 2 ? TopLevel(qPrintable(names[0])) : nullptr;
+        auto* button = target ? target->findChild<QPushButton*>(names[1]) : nullptr;
+        if (!button)
+            Stuck(QStringLiteral("no button ") + step.argument);
+        button->click();
     } else if (step.verb == QLatin1String("close")) {
         window.close();
     } else if (step.verb == QLatin1String("signal")) {
@@ -124,6 +147,8 @@ void RunStep(QWidget& window, const Step& step)
             "'" + std::string(TESTS_E2E_DIR) + "/private-cupsd' stop '" + step.argument.toStdString() + "'";
         if (std::system(command.c_str()) != 0)
             Stuck(QStringLiteral("the print server did not stop"));
+    } else if (step.verb == QLatin1String("grab")) {
+        Grab(step.argument);
     } else {
         Stuck(QStringLiteral("an unknown step ") + step.verb);
     }

@@ -57,8 +57,9 @@ TEST(QtDialogChain, TypedStartUpOpensTheMainWindowWithItsResults)
     QtDialogs dialogs;
     QtProgramControl control;
     test::RecordingPrinter printer;
-    test::FixedDate system;
-    Program program({dialogs, control, printer, system});
+    test::FakeSystem system;
+    test::RecordingHelpViewer help;
+    Program program({dialogs, control, printer, system, help});
     test::AnswerInTurn({"400", "300", "250", " 1400", "10", "5", "30"});
     ASSERT_EQ(program.Start(), Flow::Continue);
     EXPECT_TRUE(program.window()->isVisible());

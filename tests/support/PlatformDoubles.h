@@ -1,10 +1,17 @@
 #pragma once
 
+#include "platform/HelpViewer.h"
 #include "platform/Platform.h"
 #include "platform/ProgramControl.h"
 #include "platform/SystemServices.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedDialogs.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace vantrel::test {
 
@@ -14,22 +21,61 @@ public:
     void EndProgram() override { ++endRequests; }
 };
 
-class FixedDate : public SystemServices {
+// A system of fixed answers: a date, folders, an environment and the files
+// that exist. By default the help file lies in the program's folder.
+class FakeSystem : public SystemServices {
 public:
     CalendarDate today{1996, 3, 5};
+    std::string programFolder = "/opt/vantrel/bin";
+    std::string currentFolder = "/home/user";
+    std::string dataFolder = "/opt/vantrel/share/vantrel";
+    std::map<std::string, std::string> environment;
+    std::set<std::string> files = {"/opt/vantrel/bin/vantrel.hlp"};
+    mutable std::vector<std::string> tested; // every file test, in order
+
     CalendarDate Today() const override { return today; }
+    std::string ProgramFolder() const override { return programFolder; }
+    std::string CurrentFolder() const override { return currentFolder; }
+    std::string DataFolder() const override { return dataFolder; }
+    std::optional<std::string> EnvironmentVariable(const std::string& name) const override
+    {
+        const auto found = environment.find(name);
+        return found == environment.end() ? std::nullopt : std::optional(found->second);
+    }
+    bool FileExists(const std::string& path) const override
+    {
+        tested.push_back(path);
+        return files.contains(path);
+    }
+};
+
+// A help viewer that records the topics asked for.
+class RecordingHelpViewer : public HelpViewer {
+public:
+    struct Request {
+        std::string helpFile;
+        std::int32_t topic;
+        bool operator==(const Request&) const = default;
+    };
+    std::vector<Request> requests;
+    void ShowTopic(const std::string& helpFile, std::int32_t topic) override
+    {
+        requests.push_back({helpFile, topic});
+    }
 };
 
 // A platform of doubles: scripted prompts, a printer that records its
-// jobs, a control that counts end requests, and a fixed date.
+// jobs, a control that counts end requests, a fixed system and a help
+// viewer that records what it was asked.
 struct PlatformDoubles {
     ScriptedDialogs dialogs;
     RecordingControl control;
     RecordingPrinter printer;
-    FixedDate system;
+    FakeSystem system;
+    RecordingHelpViewer help;
 
     explicit PlatformDoubles(std::deque<std::string> answers = {}) : dialogs(std::move(answers)) {}
-    Platform platform() { return {dialogs, control, printer, system}; }
+    Platform platform() { return {dialogs, control, printer, system, help}; }
 };
 
 } // namespace vantrel::test

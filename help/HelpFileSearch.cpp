@@ -1,0 +1,58 @@
+#include "help/HelpFileSearch.h"
+
+#include "platform/Dialogs.h"
+#include "platform/SystemServices.h"
+
+namespace vantrel {
+namespace {
+
+constexpr char PathSeparator = ':';
+
+std::string InFolder(std::string folder)
+{
+    if (!folder.ends_with('/'))
+        folder += '/';
+    return folder + HelpFileName;
+}
+
+} // namespace
+
+std::vector<std::string> HelpFileCandidates(const SystemServices& system)
+{
+    std::vector<std::string> candidates = {InFolder(system.ProgramFolder())};
+    std::string path = system.EnvironmentVariable("PATH").value_or("");
+    if (!path.empty()) {
+        if (!path.ends_with(PathSeparator))
+            path += PathSeparator;
+        std::size_t begin = 0;
+        for (std::size_t end = path.find(PathSeparator); end != std::string::npos;
+             begin = end + 1, end = path.find(PathSeparator, begin)) {
+            const std::string folder = path.substr(begin, end - begin);
+            candidates.push_back(InFolder(folder.empty() ? system.CurrentFolder() : folder));
+        }
+    }
+    candidates.push_back(InFolder(system.DataFolder()));
+    return candidates;
+}
+
+bool FindHelpFile(const SystemServices& system, SessionTexts& texts)
+{
+    for (const std::string& candidate : HelpFileCandidates(system)) {
+        if (system.FileExists(candidate)) {
+            texts.HelpFilePath = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+void ShowHelpMissing(Dialogs& dialogs)
+{
+    dialogs.ShowMessage("Vantrel.HLP not found in your path.\n\r\n\r"
+                        "Windows searches your PATH environment variable for help files, "
+                        "so you need to copy Vantrel.HLP to a directory included in your "
+                        "PATH if you wish to obtain help while running Vantrel.",
+                        MessageStyle::OkExclamation, "Sorry More Vantrel help not available");
+}
+
+} // namespace vantrel

@@ -1,0 +1,90 @@
+#include "platform/qt/QtHelpViewer.h"
+#include "platform/qt/HelpWindow.h"
+
+#include <QAction>
+#include <QHelpEngine>
+#include <QHelpSearchEngine>
+#include <QSignalSpy>
+#include <QTextBrowser>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace vantrel {
+namespace {
+
+const std::string HelpFile = BUILT_HELP_FILE;
+
+QAction* ToolBarAction(HelpWindow& window, const char* text)
+{
+    for (QAction* action : window.findChild<QToolBar*>(QStringLiteral("Navigation"))->actions())
+        if (action->text() == QLatin1String(text))
+            return action;
+    return nullptr;
+}
+
+TEST(QtHelpViewer, OpensOneWindowOfItsOwnAtTheTopicAskedFor)
+{
+    QtHelpViewer viewer({"/opt/vantrel/bin/vantrel.hlp"});
+    viewer.ShowTopic(HelpFile, 1008);
+    HelpWindow* window = viewer.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    EXPECT_FALSE(window->testAttribute(Qt::WA_QuitOnClose)) << "closing the viewer does not end the program";
+    EXPECT_EQ(window->browser().documentTitle(), QStringLiteral("Materials"));
+
+    viewer.ShowTopic(HelpFile, 1000);
+    EXPECT_EQ(viewer.window(), window);
+    EXPECT_EQ(window->browser().documentTitle(), QStringLiteral("Compression Estimation"));
+
+    QAction* back = ToolBarAction(*window, "Back");
+    QAction* forward = ToolBarAction(*window, "Forward");
+    ASSERT_TRUE(back && forward);
+    EXPECT_TRUE(back->isEnabled());
+    back->trigger();
+    EXPECT_EQ(window->browser().documentTitle(), QStringLiteral("Materials"));
+    forward->trigger();
+    EXPECT_EQ(window->browser().documentTitle(), QStringLiteral("Compression Estimation"));
+    ToolBarAction(*window, "Contents")->trigger();
+    EXPECT_EQ(window->browser().documentTitle(), QStringLiteral("Contents"));
+}
+
+TEST(QtHelpViewer, FollowsLinksBetweenTopics)
+{
+    QtHelpViewer viewer({});
+    viewer.ShowTopic(HelpFile, 1001);
+    QTextBrowser& browser = viewer.window()->browser();
+    const QUrl materials = browser.source().resolved(QUrl(QStringLiteral("1008.html")));
+    browser.setSource(materials);
+    EXPECT_EQ(browser.documentTitle(), QStringLiteral("Materials"));
+    EXPECT_FALSE(browser.toPlainText().isEmpty());
+}
+
+TEST(QtHelpViewer, SearchesTheTopics)
+{
+    QtHelpViewer viewer({});
+    viewer.ShowTopic(HelpFile, 1001);
+    QHelpSearchEngine* search = viewer.window()->engine()->searchEngine();
+    // The index is made on the event loop's next turns, so the spy sees it end.
+    QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
+    ASSERT_TRUE(indexed.wait(10000));
+    QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
+    search->search(QStringLiteral("McKee"));
+    ASSERT_TRUE(searched.wait(10000));
+    EXPECT_GT(search->searchResultCount(), 0);
+}
+
+TEST(QtHelpViewer, WithoutAHelpFileSaysSoAndWhereItLooked)
+{
+    QtHelpViewer viewer({"/opt/vantrel/bin/vantrel.hlp", "/usr/bin/vantrel.hlp"});
+    viewer.ShowTopic("", 1001);
+    ASSERT_NE(viewer.window(), nullptr);
+    const QString page = viewer.window()->browser().toPlainText();
+    EXPECT_TRUE(page.contains(QStringLiteral("Vantrel found no help file")));
+    EXPECT_TRUE(page.contains(QStringLiteral("/opt/vantrel/bin/vantrel.hlp")));
+    EXPECT_TRUE(page.contains(QStringLiteral("/usr/bin/vantrel.hlp")));
+}
+
+} // namespace
+} // namespace vantrel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace vantrel {
+
+// The first about window: the version line and "More", which gives way to
+// the second window, about2. Neither blocks the main window.
+class about : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit about(QWidget& owner);
+
+    QPushButton& Command1() const { return *m_more; }
+
+    // Shows the window centred on the screen.
+    void Form_Load();
+    void Command1_Click();
+
+private:
+    QWidget& m_owner;
+    QPushButton* m_more = nullptr;
+};
+
+} // namespace vantrel
