@@ -16,6 +16,7 @@ namespace vantrel {
 namespace {
 
 constexpr std::int32_t ContentsTopic = 1001;
+constexpr int TopicsWidth = 210;
 
 // A text browser that takes its pages and pictures from the help file.
 class HelpBrowser : public QTextBrowser {
@@ -100,7 +101,12 @@ void HelpWindow::CreateNavigation()
     contents->setObjectName(QStringLiteral("HelpContents"));
     connect(contents, &QHelpContentWidget::linkActivated, m_browser,
             [this](const QUrl& url) { m_browser->setSource(url); });
-    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, contents, &QTreeView::expandAll);
+    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, contents, [this, contents] {
+        contents->expandAll();
+        MarkInContents(m_browser->source());
+    });
+    // The contents follow the topic shown, however it was reached.
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::MarkInContents);
     tabs->addTab(contents, QStringLiteral("Contents"));
 
     QHelpSearchEngine* search = m_engine->searchEngine();
@@ -122,6 +128,17 @@ void HelpWindow::CreateNavigation()
     dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     dock->setWidget(tabs);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
+    resizeDocks({dock}, {TopicsWidth}, Qt::Horizontal);
+}
+
+void HelpWindow::MarkInContents(const QUrl& url)
+{
+    QHelpContentWidget* contents = m_engine->contentWidget();
+    QUrl page = url;
+    page.setFragment(QString());
+    const QModelIndex item = contents->indexOf(page);
+    if (item.isValid())
+        contents->setCurrentIndex(item);
 }
 
 void HelpWindow::ShowTopic(std::int32_t topic)

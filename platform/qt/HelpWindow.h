@@ -34,6 +34,7 @@ private:
     bool OpenHelpFile(const QString& helpFile);
     void CreateNavigation();
     void ShowNotFound(const QStringList& searched);
+    void MarkInContents(const QUrl& url);
 
     QTemporaryDir m_collectionFolder;
     QHelpEngine* m_engine = nullptr;

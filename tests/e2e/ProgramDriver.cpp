@@ -4,7 +4,8 @@
 //
 //   answer:TEXT      the next prompt gets TEXT typed, the next message box
 //                    the button named TEXT ("OK", "Yes", "No")
-//   menu:NAME        chooses the menu item of that object name
+//   menu:NAME[#N]    chooses the menu item of that object name (the Nth of
+//                    the items that share it, counting from 1)
 //   notes:TEXT       opens Additional Notes, types TEXT (\n for a new line)
 //                    and presses OK
 //   click:WIN/BUTTON presses the button of that object name in the open
@@ -119,10 +120,12 @@ void AnswerModal(QWidget& modal)
 void RunStep(QWidget& window, const Step& step)
 {
     if (step.verb == QLatin1String("menu")) {
-        auto* item = window.findChild<QAction*>(step.argument);
-        if (!item)
+        const QStringList name = step.argument.split(QLatin1Char('#'));
+        const QList<QAction*> items = window.findChildren<QAction*>(name.front());
+        const qsizetype index = name.size() > 1 ? name.back().toInt() - 1 : 0;
+        if (index < 0 || index >= items.size())
             Stuck(QStringLiteral("no menu item ") + step.argument);
-        item->trigger();
+        items[index]->trigger();
     } else if (step.verb == QLatin1String("notes")) {
         window.findChild<QAction*>(QStringLiteral("mnuadd"))->trigger();
         QWidget* notes = TopLevel("caddDet");
