@@ -21,6 +21,7 @@
 #include "ui/GradeGraph.h"
 #include "ui/ResultTexts.h"
 #include "ui/TextValue.h"
+#include "ui/TwipsControls.h"
 #include "ui/about.h"
 #include "ui/caddDet.h"
 #include "ui/cdet.h"
@@ -78,18 +79,6 @@ constexpr FocusLink focusLinks[] = {
     {&Comp1::Menu::mnurh, &Comp1::Fields::TxtRH},     {&Comp1::Menu::mnuprod, &Comp1::Fields::Txtwgtonprod},
     {&Comp1::Menu::mnutrip, &Comp1::Fields::TxtTrip}, {&Comp1::Menu::mnusf, &Comp1::Fields::TxtSF},
 };
-
-// Secondary windows open once: choosing one again brings it to the front.
-// Returns false when it is not open. A window closed a moment ago may still
-// wait to be deleted; it is gone all the same.
-bool BringToFront(QWidget* window)
-{
-    if (!window || !window->isVisible())
-        return false;
-    window->raise();
-    window->activateWindow();
-    return true;
-}
 
 } // namespace
 

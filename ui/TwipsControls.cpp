@@ -24,4 +24,13 @@ void SetUpSmallWindow(QWidget& window, const char* name, const char* title, cons
     window.setFixedSize(TwipsToPixels(clientArea, window.logicalDpiX(), window.logicalDpiY()).size());
 }
 
+bool BringToFront(QWidget* window)
+{
+    if (!window || !window->isVisible())
+        return false;
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
 } // namespace vantrel

@@ -35,4 +35,9 @@ QLabel* MakeCaption(QWidget& parent, const char* name, const char* caption, cons
 // so it opens afresh each time.
 void SetUpSmallWindow(QWidget& window, const char* name, const char* title, const TwipsRect& clientArea);
 
+// Small windows open once: opening one again brings it to the front.
+// Returns false when it is not open. A window closed a moment ago may still
+// wait to be deleted; it is gone all the same.
+bool BringToFront(QWidget* window);
+
 } // namespace vantrel

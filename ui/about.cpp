@@ -27,6 +27,9 @@ void about::Form_Load()
 void about::Command1_Click()
 {
     close();
+    for (about2* open : m_owner.findChildren<about2*>(Qt::FindDirectChildrenOnly))
+        if (BringToFront(open))
+            return;
     (new about2(m_owner))->Form_Load();
 }
 

@@ -163,8 +163,12 @@ TEST_F(InfoWindows, AboutGivesWayToTheSecondWindowOnMore)
     EXPECT_EQ(paragraph->text(),
               QStringLiteral("For further details see the hypertext file accompanying this program."));
 
+    // More again brings the open second window forward instead of another.
+    program.events()->aboutWindow()->Command1().click();
+    DeleteClosedWindows();
+    EXPECT_EQ(window().findChildren<about2*>().size(), 1);
+
     second->Command1().click();
-    program.events()->aboutWindow()->close();
     DeleteClosedWindows();
     EXPECT_EQ(OpenWindow<about2>("about2"), nullptr);
 }
