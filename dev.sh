@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up Vantrel on Debian 12 and builds it, then starts the program
-# (./dev.sh run) or runs the whole test suite (./dev.sh test).
+# (./dev.sh run) or runs the whole test suite (./dev.sh test): the ordinary
+# build's tests, the same tests built with AddressSanitizer (leak checks on)
+# and UndefinedBehaviorSanitizer, and a bounded run of each fuzz target.
 # Installs only the Debian packages that are missing, so a second run
 # goes straight to the (incremental) build.
 set -euo pipefail
@@ -26,9 +28,10 @@ packages=(
     libgtest-dev
     fonts-liberation fonts-dejavu-core
 )
-# The tests run a CUPS server of their own and read what it printed.
+# The tests run a CUPS server of their own and read what it printed; the
+# sanitizer and fuzz build needs clang with its sanitizer runtimes.
 if [[ $mode == test ]]; then
-    packages+=(cups poppler-utils)
+    packages+=(cups poppler-utils clang-14 libclang-rt-14-dev)
 fi
 
 missing=()
@@ -58,3 +61,27 @@ if [[ $mode == run ]]; then
     exec "$build/vantrel"
 fi
 ctest --test-dir "$build" --output-on-failure --timeout 120 -j "$(nproc)"
+
+# The same suite with the sanitizers, and the fuzz targets, from one clang
+# build whose code is instrumented for both.
+sanitized=build-sanitize
+if [[ ! -f $sanitized/build.ninja ]]; then
+    sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+    CC=clang-14 CXX=clang++-14 cmake -S . -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DVANTREL_WERROR=ON -DVANTREL_FUZZ=ON \
+        -DCMAKE_CXX_FLAGS="$sanitize -fsanitize=fuzzer-no-link" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
+fi
+cmake --build "$sanitized"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
+ctest --test-dir "$sanitized" --output-on-failure --timeout 300 -j "$(nproc)"
+
+# Each fuzz target starts from its seeds in fuzz/corpus; what it finds goes
+# into a scratch folder, so the seeds stay as they are; an input that
+# breaks a target is kept in the sanitizer build folder.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+for target in numbers dialogues conditions printouts; do
+    mkdir "$scratch/$target"
+    "$sanitized/fuzz/vantrel_fuzz_${target^}" -runs="${VANTREL_FUZZ_RUNS:-20000}" -max_len=4096 \
+        -artifact_prefix="$sanitized/" "$scratch/$target" "fuzz/corpus/$target"
+done

@@ -128,9 +128,9 @@ void Comp1Events::ConnectOptions()
         {options.OptPalGKN, PalletType::Gkn},
         {options.OptPALother, PalletType::Other},
     };
-    for (auto [button, type] : pallets)
-        connect(button, &QRadioButton::clicked, this,
-                [this, type] { SelectPalletType(m_platform.dialogs, m_data, type); });
+    for (const auto& pallet : pallets)
+        connect(pallet.first, &QRadioButton::clicked, this,
+                [this, type = pallet.second] { SelectPalletType(m_platform.dialogs, m_data, type); });
     connect(options.OptPatnINTR, &QRadioButton::clicked, this,
             [this] { SelectPalletPattern(m_data, PalletPattern::Interlocking); });
     connect(options.OptPATNCOLM, &QRadioButton::clicked, this,
@@ -157,8 +157,9 @@ void Comp1Events::ConnectMenus()
 
     const std::pair<QAction*, const char*> flutes[] = {
         {menu.mnub, "B"}, {menu.mnuc, "C"}, {menu.mnuBC, "BC"}};
-    for (auto [item, flute] : flutes)
-        connect(item, &QAction::triggered, this, [this, flute] { SetFluteType(m_data, flute); });
+    for (const auto& flute : flutes)
+        connect(flute.first, &QAction::triggered, this,
+                [this, code = flute.second] { SetFluteType(m_data, code); });
 
     struct LinerItem {
         QAction* item;

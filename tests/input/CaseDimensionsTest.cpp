@@ -80,7 +80,7 @@ TEST(EnterCaseDimensions, ShowsThePromptsLetterForLetter)
     EXPECT_EQ(dialogs.prompts[1].text, "Width of Case in mm." + hint);
     EXPECT_EQ(dialogs.prompts[2].text, "Depth of Case in mm." + hint);
     EXPECT_EQ(dialogs.prompts[3].text, "Working Perimeter in mm");
-    for (int i = 0; i < 3; ++i)
+    for (std::size_t i = 0; i < 3; ++i)
         EXPECT_EQ(dialogs.prompts[i].defaultText, "");
     EXPECT_EQ(dialogs.prompts[3].defaultText, " 1068");
     EXPECT_EQ(d.perimeter, 1068);

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,17 +13,19 @@ namespace {
 // test: fail the test and close it rather than hang the suite.
 void WatchForStrayModals()
 {
+    struct Watch {
+        QPointer<QWidget> seen;
+        int ticks = 0;
+    };
     auto* watchdog = new QTimer(qApp);
-    auto* seen = new QPointer<QWidget>;
-    auto* ticks = new int(0);
-    QObject::connect(watchdog, &QTimer::timeout, qApp, [seen, ticks] {
+    QObject::connect(watchdog, &QTimer::timeout, qApp, [watch = std::make_shared<Watch>()] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal != *seen) {
-            *seen = modal;
-            *ticks = 0;
+        if (modal != watch->seen) {
+            watch->seen = modal;
+            watch->ticks = 0;
             return;
         }
-        if (modal && ++*ticks > 100) {
+        if (modal && ++watch->ticks > 100) {
             ADD_FAILURE() << "unexpected modal dialog: " << modal->windowTitle().toStdString();
             if (auto* dialog = qobject_cast<QDialog*>(modal))
                 dialog->reject();

@@ -1,0 +1,28 @@
+// The main window's fields typed with anything, an option and a board item
+// chosen, then "&RE-CALC": the requirement, the grade search, the labels,
+// the More Details captions, the chart and the fields written back never
+// show an infinity, and the counts stay 16-bit.
+#include "fuzz/FuzzCase.h"
+#include "fuzz/FuzzConditions.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace vantrel;
+    fuzz::Lines input({reinterpret_cast<const char*>(data), size});
+    fuzz::FuzzDialogs dialogs(input);
+    CaseData caseData = fuzz::TypedCase(input, dialogs);
+    fuzz::CheckCase(caseData);
+    for (int field = 0; field <= static_cast<int>(ConditionField::SafetyFactor); ++field) {
+        const std::string text = FieldText(caseData, static_cast<ConditionField>(field));
+        fuzz::Require(fuzz::ShowsNoInfinity(text), "a field written with an infinity", text);
+        // What the window writes back, it reads back the same.
+        CaseData again = caseData;
+        fuzz::Require(StoreFieldText(again, static_cast<ConditionField>(field), text),
+                      "a written count in range", text);
+        fuzz::Require(FieldText(again, static_cast<ConditionField>(field)) == text, "a field reads back",
+                      text);
+    }
+    return 0;
+}
