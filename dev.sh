@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Sets up Vantrel on Debian 12 and builds it, then starts the program
-# (./dev.sh run) or runs the whole test suite (./dev.sh test): the ordinary
+# (./dev.sh run), runs the whole test suite (./dev.sh test): the ordinary
 # build's tests, the same tests built with AddressSanitizer (leak checks on)
-# and UndefinedBehaviorSanitizer, and a bounded run of each fuzz target.
+# and UndefinedBehaviorSanitizer, and a bounded run of each fuzz target, or
+# runs the benchmark (./dev.sh bench).
 # Installs only the Debian packages that are missing, so a second run
 # goes straight to the (incremental) build.
 set -euo pipefail
 
 cd "$(dirname "$0")"
 mode=${1:-}
-if [[ $mode != run && $mode != test ]]; then
-    echo "usage: $0 run|test" >&2
+if [[ $mode != run && $mode != test && $mode != bench ]]; then
+    echo "usage: $0 run|test|bench" >&2
     exit 2
 fi
 
@@ -25,7 +26,7 @@ packages=(
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev
     qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite
     libicu-dev libcups2-dev
-    libgtest-dev
+    libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
 )
 # The tests run a CUPS server of their own and read what it printed; the
@@ -55,10 +56,16 @@ build=build
 if [[ ! -f $build/build.ninja ]]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_WERROR=ON
 fi
+# A build folder made before the benchmark existed gets it too.
+cmake "$build" -DVANTREL_BENCH=ON > /dev/null
 cmake --build "$build"
 
 if [[ $mode == run ]]; then
     exec "$build/vantrel"
+fi
+if [[ $mode == bench ]]; then
+    # The program under test finds its help file beside the build's program.
+    PATH="$PWD/$build:$PATH" exec "$build/bench/vantrel_bench"
 fi
 ctest --test-dir "$build" --output-on-failure --timeout 120 -j "$(nproc)"
 

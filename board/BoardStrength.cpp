@@ -17,28 +17,38 @@ double McKeeRoot(double caliperCm, double perimeterMm)
     return product > 0 ? std::sqrt(product) : 0.0;
 }
 
-void CalcBoardStrength(CaseData& data)
+BoardStrength StrengthOf(const BoardPapers& papers, const FluteConstants& flute, bool doubleWall,
+                         float workingPerimeter)
 {
-    const FluteConstants& flute = LookupFluteConstants(data.FluteType);
-    const bool doubleWall = data.FluteType == "BC";
-
     double ect = 0;
     double paper = 0;
     if (doubleWall) {
-        ect = data.OuterLinerCct + data.FlutingCct * BWallTakeUp + data.CentreLinerCct +
-              data.FlutingCct * CWallTakeUp + data.InnerLinerCct;
-        paper = double(data.OuterLinerWeight) + data.InnerLinerWeight + data.FlutingWeight * 2.0 +
-                data.CentreLinerWeight;
+        ect = papers.outerCct + papers.flutingCct * BWallTakeUp + papers.centreCct +
+              papers.flutingCct * CWallTakeUp + papers.innerCct;
+        paper = double(papers.outerWeight) + papers.innerWeight + papers.flutingWeight * 2.0 +
+                papers.centreWeight;
     } else {
-        ect = data.OuterLinerCct + data.FlutingCct * flute.TakeUpFactor + data.InnerLinerCct;
-        paper = double(data.OuterLinerWeight) + data.InnerLinerWeight + data.FlutingWeight;
+        ect = papers.outerCct + papers.flutingCct * flute.TakeUpFactor + papers.innerCct;
+        paper = double(papers.outerWeight) + papers.innerWeight + papers.flutingWeight;
     }
-    data.BoardEct = ToSingle(ect);
-    data.BoardCaliper = ToSingle(paper * PaperThicknessFactor + flute.FluteHeight);
+    BoardStrength strength{};
+    strength.ect = ToSingle(ect);
+    strength.caliper = ToSingle(paper * PaperThicknessFactor + flute.FluteHeight);
+    const float load = ToSingle(McKeeConstant * strength.ect * McKeeRoot(strength.caliper, workingPerimeter));
+    strength.cfl = ToSingle(std::floor(load / NewtonsPerKilogram + 0.5));
+    return strength;
+}
 
-    const float load =
-        ToSingle(McKeeConstant * data.BoardEct * McKeeRoot(data.BoardCaliper, data.WorkingPerimeter));
-    data.GradeCfl = ToSingle(std::floor(load / NewtonsPerKilogram + 0.5));
+void CalcBoardStrength(CaseData& data)
+{
+    const BoardPapers papers{data.OuterLinerWeight,  data.InnerLinerWeight, data.FlutingWeight,
+                             data.CentreLinerWeight, data.OuterLinerCct,    data.InnerLinerCct,
+                             data.FlutingCct,        data.CentreLinerCct};
+    const BoardStrength strength = StrengthOf(papers, LookupFluteConstants(data.FluteType),
+                                              data.FluteType == "BC", data.WorkingPerimeter);
+    data.BoardEct = strength.ect;
+    data.BoardCaliper = strength.caliper;
+    data.GradeCfl = strength.cfl;
 }
 
 } // namespace vantrel

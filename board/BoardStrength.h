@@ -12,8 +12,35 @@ inline constexpr double NewtonsPerKilogram = 9.81;
 // load, and gives 0.
 double McKeeRoot(double caliperCm, double perimeterMm);
 
-// ECT, caliper and McKee case failure load of the board the case holds; the
-// crush fields must already hold their converted values.
+struct FluteConstants;
+
+// A board's papers as its strength needs them: grammages and converted
+// crush values; the centre liner counts for double wall only.
+struct BoardPapers {
+    float outerWeight;
+    float innerWeight;
+    float flutingWeight;
+    float centreWeight;
+    float outerCct;
+    float innerCct;
+    float flutingCct;
+    float centreCct;
+};
+
+struct BoardStrength {
+    float ect;
+    float caliper; // cm
+    float cfl;     // kg
+};
+
+// ECT, caliper and McKee case failure load of a board at a working
+// perimeter. `doubleWall` (FluteType exactly "BC") chooses the double-wall
+// formulas; `flute` gives the flute height and take-up.
+BoardStrength StrengthOf(const BoardPapers& papers, const FluteConstants& flute, bool doubleWall,
+                         float workingPerimeter);
+
+// StrengthOf the board the case holds, stored in BoardEct, BoardCaliper and
+// GradeCfl; the crush fields must already hold their converted values.
 void CalcBoardStrength(CaseData& data);
 
 } // namespace vantrel

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
+#include <string_view>
 
 namespace vantrel {
 namespace {
@@ -27,11 +27,42 @@ constexpr std::array<LadderStep, 6> ladder = {{
     {280, 280, 150},
 }};
 
-bool IsDoubleWall(std::string fluteType)
+// Double wall for the search is "BC" in either case.
+bool IsDoubleWall(std::string_view fluteType)
 {
-    std::ranges::transform(fluteType, fluteType.begin(),
-                           [](unsigned char c) { return char(std::toupper(c)); });
-    return fluteType == "BC";
+    return fluteType.size() == 2 && (fluteType[0] == 'B' || fluteType[0] == 'b') &&
+           (fluteType[1] == 'C' || fluteType[1] == 'c');
+}
+
+// What a candidate board is looked up and worked out with, found once for
+// all the steps of a search pass: the papers' family tables (none for a
+// family the program does not know) and the flute.
+struct CandidateTables {
+    const GradeTable* outer;
+    const GradeTable* inner;
+    const GradeTable* fluting;
+    const GradeTable* centre;
+    bool doubleWall;
+    const FluteConstants* flute;
+    bool exactlyBC;
+};
+
+const GradeTable* TableOf(std::string_view familyCode)
+{
+    const GradeFamily* family = FindGradeFamily(familyCode);
+    return family ? family->table : nullptr;
+}
+
+CandidateTables ResolveTables(const CaseData& data)
+{
+    const bool doubleWall = IsDoubleWall(data.FluteType);
+    return {TableOf(data.OuterLinerType),
+            TableOf(data.InnerLinerType),
+            TableOf(data.FlutingType),
+            doubleWall ? TableOf(data.CentreLinerType) : nullptr,
+            doubleWall,
+            &LookupFluteConstants(data.FluteType),
+            data.FluteType == "BC"};
 }
 
 // A paper's tabulated crush value and the grammage its table reads it at.
@@ -40,66 +71,128 @@ struct ResolvedPaper {
     float crush;
 };
 
-std::optional<ResolvedPaper> Resolve(std::string_view familyCode, float weight)
+std::optional<ResolvedPaper> Resolve(const GradeTable* table, float weight)
 {
-    const GradeFamily* family = FindGradeFamily(familyCode);
     float crush = 0;
-    if (!family || !LookupCct(*family->table, weight, crush))
+    if (!table || !LookupCct(*table, weight, crush))
         return std::nullopt;
     return ResolvedPaper{weight, crush};
 }
 
-// Puts a resolved paper into its case fields, the crush value converted.
-void Store(const ResolvedPaper& paper, float& weight, float& crush, void (*convert)(float&))
+float Converted(float crush, void (*convert)(float&))
 {
-    weight = paper.weight;
-    crush = paper.crush;
     convert(crush);
+    return crush;
+}
+
+// A candidate board worked out apart from the case, so that a search only
+// writes the one it settles on.
+struct Candidate {
+    BoardPapers papers;
+    BoardStrength strength;
+};
+
+// The grammages a candidate is asked for.
+struct Grammages {
+    float outer;
+    float inner;
+    float fluting;
+    float centre;
+};
+
+std::optional<Candidate> CandidateOf(const CandidateTables& tables, const Grammages& weights,
+                                     float workingPerimeter)
+{
+    const auto outer = Resolve(tables.outer, weights.outer);
+    const auto inner = Resolve(tables.inner, weights.inner);
+    const auto fluting = Resolve(tables.fluting, weights.fluting);
+    const auto centre =
+        tables.doubleWall ? Resolve(tables.centre, weights.centre) : std::optional<ResolvedPaper>{};
+    if (!outer || !inner || !fluting || (tables.doubleWall && !centre))
+        return std::nullopt;
+
+    Candidate candidate{};
+    BoardPapers& papers = candidate.papers;
+    papers.outerWeight = outer->weight;
+    papers.innerWeight = inner->weight;
+    papers.flutingWeight = fluting->weight;
+    papers.outerCct = Converted(outer->crush, ConvertLinerCct);
+    papers.innerCct = Converted(inner->crush, ConvertLinerCct);
+    papers.flutingCct = Converted(fluting->crush, ConvertFlutingCct);
+    if (tables.doubleWall) {
+        papers.centreWeight = centre->weight;
+        papers.centreCct = Converted(centre->crush, ConvertLinerCct);
+    }
+    candidate.strength = StrengthOf(papers, *tables.flute, tables.exactlyBC, workingPerimeter);
+    return candidate;
+}
+
+// Puts a candidate into the case's board fields; a single-wall board leaves
+// the centre liner as it was.
+void Apply(CaseData& data, const Candidate& candidate, bool doubleWall)
+{
+    const BoardPapers& papers = candidate.papers;
+    if (doubleWall) {
+        data.CentreLinerWeight = papers.centreWeight;
+        data.CentreLinerCct = papers.centreCct;
+    }
+    data.FlutingWeight = papers.flutingWeight;
+    data.FlutingCct = papers.flutingCct;
+    data.OuterLinerWeight = papers.outerWeight;
+    data.OuterLinerCct = papers.outerCct;
+    data.InnerLinerWeight = papers.innerWeight;
+    data.InnerLinerCct = papers.innerCct;
+    data.BoardEct = candidate.strength.ect;
+    data.BoardCaliper = candidate.strength.caliper;
+    data.GradeCfl = candidate.strength.cfl;
 }
 
 } // namespace
 
 bool CalcCandidateStrength(CaseData& data)
 {
-    const bool doubleWall = IsDoubleWall(data.FluteType);
-    const auto outer = Resolve(data.OuterLinerType, data.OuterLinerWeight);
-    const auto inner = Resolve(data.InnerLinerType, data.InnerLinerWeight);
-    const auto fluting = Resolve(data.FlutingType, data.FlutingWeight);
-    const auto centre =
-        doubleWall ? Resolve(data.CentreLinerType, data.CentreLinerWeight) : std::optional<ResolvedPaper>{};
-    if (!outer || !inner || !fluting || (doubleWall && !centre))
+    const CandidateTables tables = ResolveTables(data);
+    const Grammages weights{data.OuterLinerWeight, data.InnerLinerWeight, data.FlutingWeight,
+                            data.CentreLinerWeight};
+    const std::optional<Candidate> candidate = CandidateOf(tables, weights, data.WorkingPerimeter);
+    if (!candidate)
         return false;
-
-    if (doubleWall)
-        Store(*centre, data.CentreLinerWeight, data.CentreLinerCct, ConvertLinerCct);
-    Store(*fluting, data.FlutingWeight, data.FlutingCct, ConvertFlutingCct);
-    Store(*outer, data.OuterLinerWeight, data.OuterLinerCct, ConvertLinerCct);
-    Store(*inner, data.InnerLinerWeight, data.InnerLinerCct, ConvertLinerCct);
-
-    CalcBoardStrength(data);
+    Apply(data, *candidate, tables.doubleWall);
     return true;
 }
 
 void FindRecommendedGrade(CaseData& data)
 {
+    constexpr float CentreLinerWeight = 115;
+    // The last candidate worked out: a search that finds nothing strong
+    // enough leaves its strength in the case.
+    std::optional<Candidate> last;
+    bool lastDoubleWall = false;
     for (;;) {
         data.CalcPerimeter = data.WorkingPerimeter;
         data.FlutingType = "FR";
-        data.FlutingWeight = 105;
         data.CentreLinerType = "T4";
-        data.CentreLinerWeight = 115;
+        data.CentreLinerWeight = CentreLinerWeight;
 
+        const CandidateTables tables = ResolveTables(data);
         for (const LadderStep& step : ladder) {
-            data.OuterLinerWeight = step.outer;
-            data.InnerLinerWeight = step.inner;
-            data.FlutingWeight = step.fluting;
-            if (CalcCandidateStrength(data) && data.GradeCfl >= data.RequiredCfl)
+            const Grammages weights{step.outer, step.inner, step.fluting, CentreLinerWeight};
+            std::optional<Candidate> candidate = CandidateOf(tables, weights, data.WorkingPerimeter);
+            if (!candidate)
+                continue;
+            if (candidate->strength.cfl >= data.RequiredCfl) {
+                Apply(data, *candidate, tables.doubleWall);
                 return;
+            }
+            last = candidate;
+            lastDoubleWall = tables.doubleWall;
         }
-        if (IsDoubleWall(data.FluteType))
+        if (tables.doubleWall)
             break;
         data.FluteType = "BC";
     }
+    if (last)
+        Apply(data, *last, lastDoubleWall);
     data.OuterLinerWeight = 0;
     data.InnerLinerWeight = 0;
     data.FlutingWeight = 0;

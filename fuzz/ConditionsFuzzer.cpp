@@ -4,7 +4,9 @@
 // show an infinity, and the counts stay 16-bit.
 #include "fuzz/FuzzCase.h"
 #include "fuzz/FuzzConditions.h"
+#include "ui/TextValue.h"
 
+#include <cmath>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -17,12 +19,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int field = 0; field <= static_cast<int>(ConditionField::SafetyFactor); ++field) {
         const std::string text = FieldText(caseData, static_cast<ConditionField>(field));
         fuzz::Require(fuzz::ShowsNoInfinity(text), "a field written with an infinity", text);
-        // What the window writes back, it reads back the same.
+        // What the window writes back it reads back to within the seven
+        // digits shown; a float needs up to nine, so a huge value may move
+        // once, by less than a millionth, and then stays.
         CaseData again = caseData;
-        fuzz::Require(StoreFieldText(again, static_cast<ConditionField>(field), text),
-                      "a written count in range", text);
-        fuzz::Require(FieldText(again, static_cast<ConditionField>(field)) == text, "a field reads back",
-                      text);
+        const auto id = static_cast<ConditionField>(field);
+        fuzz::Require(StoreFieldText(again, id, text), "a written count in range", text);
+        const std::string once = FieldText(again, id);
+        fuzz::Require(std::fabs(TextValue(once) - TextValue(text)) <= 1e-6 * std::fabs(TextValue(text)),
+                      "a field reads back as shown", text);
+        fuzz::Require(StoreFieldText(again, id, once) && FieldText(again, id) == once, "a field settles",
+                      once);
     }
     return 0;
 }

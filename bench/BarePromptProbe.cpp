@@ -1,0 +1,16 @@
+// The bare baseline of the start: a Qt program that shows one text prompt,
+// watched like the program.
+#include "bench/Probe.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    vantrel::bench::Probe probe([](QWidget& painted) { return qobject_cast<QDialog*>(&painted) != nullptr; });
+    app.installEventFilter(&probe);
+    QInputDialog::getText(nullptr, QStringLiteral("Bare"), QStringLiteral("Length of Case in mm."));
+    return 0;
+}

@@ -1,0 +1,104 @@
+// Vantrel's benchmark: the program measured side by side with bare
+// baselines in one run, and the ratios printed against the goals.
+//
+//   requirement + grade search   per second on one core, and its cost in
+//                                bare McKee estimates
+//   RE-CALC                      the command to the window painted again,
+//                                against a bare window of labels and a chart
+//   start to the first prompt    time and peak memory, against a bare Qt
+//                                program that shows one text prompt
+//   main window shown            peak memory, against a bare Qt Charts window
+#include "bench/CoreBenchmarks.h"
+#include "bench/ProcessMeasures.h"
+#include "bench/RecalcBenchmarks.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+// Keeps each benchmark's time per iteration, in nanoseconds.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> nanoseconds;
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime() * Scale(run.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+private:
+    static double Scale(benchmark::TimeUnit unit)
+    {
+        switch (unit) {
+        case benchmark::kSecond:
+            return 1e9;
+        case benchmark::kMillisecond:
+            return 1e6;
+        case benchmark::kMicrosecond:
+            return 1e3;
+        default:
+            return 1;
+        }
+    }
+};
+
+void Row(const char* what, double program, double bare, const char* unit, const char* goal)
+{
+    std::printf("%-34s %12.3f %12.3f %-4s %8.2f   %s\n", what, program, bare, unit, program / bare, goal);
+}
+
+std::string Beside(const char* argv0, const char* program)
+{
+    std::string path = argv0;
+    const auto slash = path.rfind('/');
+    return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + program;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    vantrel::bench::RegisterCoreBenchmarks();
+    vantrel::bench::RegisterRecalcBenchmarks();
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+
+    using namespace vantrel::bench;
+    constexpr int Starts = 15;
+    const std::string probe = Beside(argv[0], "vantrel_probe");
+    const StartFigures promptProgram = MeasureStart(probe, "prompt", Starts);
+    const StartFigures promptBare = MeasureStart(Beside(argv[0], "vantrel_bare_prompt"), "", Starts);
+    const StartFigures windowProgram = MeasureStart(probe, "window", Starts);
+    const StartFigures windowBare = MeasureStart(Beside(argv[0], "vantrel_bare_chart"), "", Starts);
+
+    const double search = collector.nanoseconds[RequirementAndGradeSearchName];
+    const double mckee = collector.nanoseconds[McKeeBaselineName];
+    const double recalc = collector.nanoseconds[RecalcName];
+    const double refresh = collector.nanoseconds[BareRefreshName];
+    std::printf("\n%-34s %12s %12s %-4s %8s   %s\n", "", "Vantrel", "bare", "", "ratio", "goal");
+    std::printf("%-34s %12.3f %12s %-4s %8s   %s\n", "requirement + grade search", 1e3 / search, "", "M/s",
+                "", "at least 5 M/s");
+    Row("  cost in bare McKee estimates", search, mckee, "ns", "");
+    Row("RE-CALC, command to repainted", recalc / 1e6, refresh / 1e6, "ms", "under 2 ms");
+    Row("start to the first prompt", promptProgram.milliseconds, promptBare.milliseconds, "ms",
+        "at most 1.1");
+    Row("peak memory at the first prompt", promptProgram.megabytes, promptBare.megabytes, "MB",
+        "at most 1.15");
+    Row("peak memory, main window shown", windowProgram.megabytes, windowBare.megabytes, "MB",
+        "at most 1.15");
+    Row("start to the main window shown", windowProgram.milliseconds, windowBare.milliseconds, "ms", "");
+    return 0;
+}

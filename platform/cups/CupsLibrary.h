@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cups/cups.h>
+
+namespace vantrel {
+
+// libcups, loaded the first time something is printed rather than when the
+// program starts: it brings some twenty libraries of its own (TLS,
+// Kerberos, DNS-SD) that a run without a print-out never needs. The
+// functions are those of <cups/cups.h>, called through the table.
+struct CupsLibrary {
+    decltype(&::cupsGetNamedDest) getNamedDest;
+    decltype(&::cupsFreeDests) freeDests;
+    decltype(&::cupsCopyDestInfo) copyDestInfo;
+    decltype(&::cupsFreeDestInfo) freeDestInfo;
+    decltype(&::cupsGetDestMediaDefault) getDestMediaDefault;
+    decltype(&::cupsLastErrorString) lastErrorString;
+    decltype(&::cupsServer) server;
+    decltype(&::ippPort) port;
+    decltype(&::cupsEncryption) encryption;
+    decltype(&::httpConnect2) connect;
+    decltype(&::httpClose) close;
+    decltype(&::cupsCreateJob) createJob;
+    decltype(&::cupsStartDocument) startDocument;
+    decltype(&::cupsWriteRequestData) writeRequestData;
+    decltype(&::cupsFinishDocument) finishDocument;
+    decltype(&::cupsCancelJob2) cancelJob;
+};
+
+// The library, loaded once; none when it cannot be loaded.
+const CupsLibrary* LoadCups();
+
+} // namespace vantrel
