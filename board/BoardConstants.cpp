@@ -10,12 +10,16 @@ const FluteConstants& LookupFluteConstants(std::string_view fluteType)
     static constexpr FluteConstants c{0.34, 1.45, 10, 16};
     static constexpr FluteConstants e{0.11, 1.25, 4, 6};
     static constexpr FluteConstants bc{0.564, 1.45, 16, 28};
-    if (fluteType == "B")
-        return b;
-    if (fluteType == "C")
-        return c;
-    if (fluteType == "E")
-        return e;
+    if (fluteType.size() == 1) {
+        switch (fluteType.front()) {
+        case 'B':
+            return b;
+        case 'C':
+            return c;
+        case 'E':
+            return e;
+        }
+    }
     return bc;
 }
 

@@ -65,24 +65,20 @@ CandidateTables ResolveTables(const CaseData& data)
             data.FluteType == "BC"};
 }
 
-// A paper's tabulated crush value and the grammage its table reads it at.
-struct ResolvedPaper {
+// A paper found in its family's table: the grammage the table reads it at
+// and its tabulated crush value converted into its share of the ECT.
+struct Paper {
     float weight;
-    float crush;
+    float cct;
 };
 
-std::optional<ResolvedPaper> Resolve(const GradeTable* table, float weight)
+std::optional<Paper> Find(const GradeTable* table, float weight, void (*convert)(float&))
 {
     float crush = 0;
     if (!table || !LookupCct(*table, weight, crush))
         return std::nullopt;
-    return ResolvedPaper{weight, crush};
-}
-
-float Converted(float crush, void (*convert)(float&))
-{
     convert(crush);
-    return crush;
+    return Paper{weight, crush};
 }
 
 // A candidate board worked out apart from the case, so that a search only
@@ -92,36 +88,21 @@ struct Candidate {
     BoardStrength strength;
 };
 
-// The grammages a candidate is asked for.
-struct Grammages {
-    float outer;
-    float inner;
-    float fluting;
-    float centre;
-};
-
-std::optional<Candidate> CandidateOf(const CandidateTables& tables, const Grammages& weights,
-                                     float workingPerimeter)
+// The candidate of found papers; the centre liner counts for double wall.
+Candidate CandidateOf(const CandidateTables& tables, const Paper& outer, const Paper& inner,
+                      const Paper& fluting, const std::optional<Paper>& centre, float workingPerimeter)
 {
-    const auto outer = Resolve(tables.outer, weights.outer);
-    const auto inner = Resolve(tables.inner, weights.inner);
-    const auto fluting = Resolve(tables.fluting, weights.fluting);
-    const auto centre =
-        tables.doubleWall ? Resolve(tables.centre, weights.centre) : std::optional<ResolvedPaper>{};
-    if (!outer || !inner || !fluting || (tables.doubleWall && !centre))
-        return std::nullopt;
-
     Candidate candidate{};
     BoardPapers& papers = candidate.papers;
-    papers.outerWeight = outer->weight;
-    papers.innerWeight = inner->weight;
-    papers.flutingWeight = fluting->weight;
-    papers.outerCct = Converted(outer->crush, ConvertLinerCct);
-    papers.innerCct = Converted(inner->crush, ConvertLinerCct);
-    papers.flutingCct = Converted(fluting->crush, ConvertFlutingCct);
+    papers.outerWeight = outer.weight;
+    papers.outerCct = outer.cct;
+    papers.innerWeight = inner.weight;
+    papers.innerCct = inner.cct;
+    papers.flutingWeight = fluting.weight;
+    papers.flutingCct = fluting.cct;
     if (tables.doubleWall) {
         papers.centreWeight = centre->weight;
-        papers.centreCct = Converted(centre->crush, ConvertLinerCct);
+        papers.centreCct = centre->cct;
     }
     candidate.strength = StrengthOf(papers, *tables.flute, tables.exactlyBC, workingPerimeter);
     return candidate;
@@ -152,12 +133,15 @@ void Apply(CaseData& data, const Candidate& candidate, bool doubleWall)
 bool CalcCandidateStrength(CaseData& data)
 {
     const CandidateTables tables = ResolveTables(data);
-    const Grammages weights{data.OuterLinerWeight, data.InnerLinerWeight, data.FlutingWeight,
-                            data.CentreLinerWeight};
-    const std::optional<Candidate> candidate = CandidateOf(tables, weights, data.WorkingPerimeter);
-    if (!candidate)
+    const auto outer = Find(tables.outer, data.OuterLinerWeight, ConvertLinerCct);
+    const auto inner = Find(tables.inner, data.InnerLinerWeight, ConvertLinerCct);
+    const auto fluting = Find(tables.fluting, data.FlutingWeight, ConvertFlutingCct);
+    const auto centre = tables.doubleWall ? Find(tables.centre, data.CentreLinerWeight, ConvertLinerCct)
+                                          : std::optional<Paper>{};
+    if (!outer || !inner || !fluting || (tables.doubleWall && !centre))
         return false;
-    Apply(data, *candidate, tables.doubleWall);
+    Apply(data, CandidateOf(tables, *outer, *inner, *fluting, centre, data.WorkingPerimeter),
+          tables.doubleWall);
     return true;
 }
 
@@ -174,14 +158,26 @@ void FindRecommendedGrade(CaseData& data)
         data.CentreLinerType = "T4";
         data.CentreLinerWeight = CentreLinerWeight;
 
+        // The centre liner is the same on every step, the fluting on all
+        // but the last: each is found once.
         const CandidateTables tables = ResolveTables(data);
+        const auto centre = tables.doubleWall ? Find(tables.centre, CentreLinerWeight, ConvertLinerCct)
+                                              : std::optional<Paper>{};
+        std::optional<Paper> fluting;
+        float flutingWeight = -1;
         for (const LadderStep& step : ladder) {
-            const Grammages weights{step.outer, step.inner, step.fluting, CentreLinerWeight};
-            std::optional<Candidate> candidate = CandidateOf(tables, weights, data.WorkingPerimeter);
-            if (!candidate)
+            if (step.fluting != flutingWeight) {
+                fluting = Find(tables.fluting, step.fluting, ConvertFlutingCct);
+                flutingWeight = step.fluting;
+            }
+            const auto outer = Find(tables.outer, step.outer, ConvertLinerCct);
+            const auto inner = Find(tables.inner, step.inner, ConvertLinerCct);
+            if (!outer || !inner || !fluting || (tables.doubleWall && !centre))
                 continue;
-            if (candidate->strength.cfl >= data.RequiredCfl) {
-                Apply(data, *candidate, tables.doubleWall);
+            const Candidate candidate =
+                CandidateOf(tables, *outer, *inner, *fluting, centre, data.WorkingPerimeter);
+            if (candidate.strength.cfl >= data.RequiredCfl) {
+                Apply(data, candidate, tables.doubleWall);
                 return;
             }
             last = candidate;

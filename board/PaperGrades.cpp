@@ -95,7 +95,17 @@ constexpr std::array families = {
 
 const GradeFamily* FindGradeFamily(std::string_view code)
 {
-    const auto it = std::ranges::find(families, code, &GradeFamily::code);
+    // Codes are a few letters long: compared in line, character by
+    // character, the search costs less than the calls a general compare makes.
+    const auto same = [code](const GradeFamily& family) {
+        if (family.code.size() != code.size())
+            return false;
+        for (std::size_t at = 0; at < code.size(); ++at)
+            if (family.code[at] != code[at])
+                return false;
+        return true;
+    };
+    const auto it = std::ranges::find_if(families, same);
     return it == families.end() ? nullptr : &*it;
 }
 
