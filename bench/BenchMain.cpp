@@ -65,9 +65,18 @@ std::string Beside(const char* argv0, const char* program)
 
 } // namespace
 
+// The offscreen platform's notes on what it cannot do say nothing of the
+// figures.
+void QuietQt(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtWarningMsg && type != QtInfoMsg && type != QtDebugMsg)
+        qt_message_output(type, context, message);
+}
+
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQt);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     vantrel::bench::RegisterCoreBenchmarks();
@@ -77,12 +86,12 @@ int main(int argc, char* argv[])
     benchmark::Shutdown();
 
     using namespace vantrel::bench;
-    constexpr int Starts = 15;
+    constexpr int Starts = 31;
     const std::string probe = Beside(argv[0], "vantrel_probe");
-    const StartFigures promptProgram = MeasureStart(probe, "prompt", Starts);
-    const StartFigures promptBare = MeasureStart(Beside(argv[0], "vantrel_bare_prompt"), "", Starts);
-    const StartFigures windowProgram = MeasureStart(probe, "window", Starts);
-    const StartFigures windowBare = MeasureStart(Beside(argv[0], "vantrel_bare_chart"), "", Starts);
+    const ComparedStarts prompt =
+        MeasureStarts({probe, "prompt"}, {Beside(argv[0], "vantrel_bare_prompt"), ""}, Starts);
+    const ComparedStarts window =
+        MeasureStarts({probe, "window"}, {Beside(argv[0], "vantrel_bare_chart"), ""}, Starts);
 
     const double search = collector.nanoseconds[RequirementAndGradeSearchName];
     const double mckee = collector.nanoseconds[McKeeBaselineName];
@@ -93,12 +102,12 @@ int main(int argc, char* argv[])
                 "", "at least 5 M/s");
     Row("  cost in bare McKee estimates", search, mckee, "ns", "");
     Row("RE-CALC, command to repainted", recalc / 1e6, refresh / 1e6, "ms", "under 2 ms");
-    Row("start to the first prompt", promptProgram.milliseconds, promptBare.milliseconds, "ms",
+    Row("start to the first prompt", prompt.program.milliseconds, prompt.bare.milliseconds, "ms",
         "at most 1.1");
-    Row("peak memory at the first prompt", promptProgram.megabytes, promptBare.megabytes, "MB",
+    Row("peak memory at the first prompt", prompt.program.megabytes, prompt.bare.megabytes, "MB",
         "at most 1.15");
-    Row("peak memory, main window shown", windowProgram.megabytes, windowBare.megabytes, "MB",
+    Row("peak memory, main window shown", window.program.megabytes, window.bare.megabytes, "MB",
         "at most 1.15");
-    Row("start to the main window shown", windowProgram.milliseconds, windowBare.milliseconds, "ms", "");
+    Row("start to the main window shown", window.program.milliseconds, window.bare.milliseconds, "ms", "");
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "bench/Probe.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +26,8 @@ StartFigures StartOnce(const std::string& program, const std::string& mode)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    // What the programs say on standard error would only clutter the figures.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<char*> arguments = {const_cast<char*>(program.c_str()), const_cast<char*>(mode.c_str()),
                                     nullptr};
 
@@ -57,17 +60,21 @@ double Median(std::vector<double> values)
 
 } // namespace
 
-StartFigures MeasureStart(const std::string& program, const std::string& mode, int runs)
+ComparedStarts MeasureStarts(const Start& program, const Start& bare, int runs)
 {
-    StartOnce(program, mode);
-    std::vector<double> times;
-    std::vector<double> memory;
+    StartOnce(program.program, program.mode);
+    StartOnce(bare.program, bare.mode);
+    std::vector<double> times[2];
+    std::vector<double> memory[2];
     for (int run = 0; run < runs; ++run) {
-        const StartFigures figures = StartOnce(program, mode);
-        times.push_back(figures.milliseconds);
-        memory.push_back(figures.megabytes);
+        for (int which = 0; which < 2; ++which) {
+            const Start& start = which == 0 ? program : bare;
+            const StartFigures figures = StartOnce(start.program, start.mode);
+            times[which].push_back(figures.milliseconds);
+            memory[which].push_back(figures.megabytes);
+        }
     }
-    return {Median(times), Median(memory)};
+    return {{Median(times[0]), Median(memory[0])}, {Median(times[1]), Median(memory[1])}};
 }
 
 } // namespace vantrel::bench

@@ -9,8 +9,20 @@ struct StartFigures {
     double megabytes;    // peak resident memory then
 };
 
-// Starts `program mode` and reads the Probe's report; the medians of `runs`
-// starts, after one start that only warms the caches.
-StartFigures MeasureStart(const std::string& program, const std::string& mode, int runs);
+struct Start {
+    std::string program;
+    std::string mode;
+};
+
+struct ComparedStarts {
+    StartFigures program;
+    StartFigures bare;
+};
+
+// Starts the program and the bare one in turn, `runs` times each after one
+// start of each that only warms the caches, and reads the Probe's reports;
+// the medians. Taking turns spreads whatever else the machine does over
+// both alike.
+ComparedStarts MeasureStarts(const Start& program, const Start& bare, int runs);
 
 } // namespace vantrel::bench
