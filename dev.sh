@@ -19,8 +19,9 @@ fi
 # OpenGL development files; Qt Help with its help generator and the SQLite
 # driver it reads help files with), ICU for capitals in every script,
 # libcups for the printer, GoogleTest, and metric-compatible fonts for the
-# window's Arial and MS Sans Serif captions and the printed pages, and the
-# usual default interface font for prompts and message boxes.
+# window's Arial and MS Sans Serif captions and the printed pages, the
+# usual default interface font for prompts and message boxes, and for
+# vantrel-batch libcsv, CLI11 and Qt Svg.
 packages=(
     g++ cmake ninja-build
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev
@@ -28,6 +29,7 @@ packages=(
     libicu-dev libcups2-dev
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
+    libcsv-dev libcli11-dev qt6-svg-dev
 )
 # The tests run a CUPS server of their own and read what it printed; the
 # sanitizer and fuzz build needs clang with its sanitizer runtimes.

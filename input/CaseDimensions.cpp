@@ -22,6 +22,11 @@ bool RatioAbove(float dividend, float divisor, float limit)
 
 } // namespace
 
+float PerimeterProposal(float CaseLength, float CaseWidth)
+{
+    return ToSingle(CaseLength * 2.0 + CaseWidth * 2.0);
+}
+
 Flow EnterCaseDimensions(Dialogs& dialogs, float& CaseLength, float& CaseWidth, float& CaseDepth,
                          float& WorkingPerimeter)
 {
@@ -73,9 +78,9 @@ Flow EnterCaseDimensions(Dialogs& dialogs, float& CaseLength, float& CaseWidth, 
         }
     }
 
-    const float proposal = ToSingle(CaseLength * 2.0 + CaseWidth * 2.0);
-    WorkingPerimeter = ToSingle(
-        TextValue(dialogs.PromptText("Working Perimeter in mm", "Working Perimeter", NumberText(proposal))));
+    WorkingPerimeter =
+        ToSingle(TextValue(dialogs.PromptText("Working Perimeter in mm", "Working Perimeter",
+                                              NumberText(PerimeterProposal(CaseLength, CaseWidth)))));
 
     if (RatioAbove(CaseLength, CaseWidth, 3))
         dialogs.ShowMessage("Length to Width Ratio Greater than 3! Add a little to the Safety Factor.",

@@ -8,9 +8,8 @@
 #include "ui/TextValue.h"
 
 namespace vantrel {
-namespace {
 
-void SetDefaults(CaseData& data)
+void SetNewCaseDefaults(CaseData& data)
 {
     data.PalletsHigh = 1;
     data.PatternFactor = 1.35f;
@@ -23,6 +22,8 @@ void SetDefaults(CaseData& data)
     data.PalletTypeName = "STD";
     data.PalletWeight = 20;
 }
+
+namespace {
 
 // A stack needs at least one case on top of the bottom one.
 std::int16_t AskLayers(Dialogs& dialogs)
@@ -46,7 +47,7 @@ std::int16_t AskLayers(Dialogs& dialogs)
 
 Flow StartNewCase(Dialogs& dialogs, CaseData& data)
 {
-    SetDefaults(data);
+    SetNewCaseDefaults(data);
     if (EnterCaseDimensions(dialogs, data.CaseLength, data.CaseWidth, data.CaseDepth,
                             data.WorkingPerimeter) == Flow::EndProgram)
         return Flow::EndProgram;

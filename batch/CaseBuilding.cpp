@@ -1,0 +1,103 @@
+#include "batch/CaseBuilding.h"
+
+#include "app/SinglePrecision.h"
+#include "board/GradeSearch.h"
+#include "board/RequiredLoad.h"
+#include "input/BoardMenuItems.h"
+#include "input/CaseDimensions.h"
+#include "input/NewCase.h"
+#include "platform/Dialogs.h"
+#include "ui/NumberText.h"
+#include "ui/TextValue.h"
+
+namespace vantrel::batch {
+namespace {
+
+// The "Other Type" pallet option asks for the pallet's weight; the row's
+// text is the answer, so the weight is stored as the option stores it.
+class PalletWeightAnswer final : public Dialogs {
+public:
+    explicit PalletWeightAnswer(const std::string& weight) : m_weight(weight) {}
+
+    std::string PromptText(const std::string&, const std::string&, const std::string&) override
+    {
+        return m_weight;
+    }
+    MessageButton ShowMessage(const std::string&, MessageStyle, const std::string&) override
+    {
+        return MessageButton::Ok;
+    }
+    void Beep() override {}
+
+private:
+    const std::string& m_weight;
+};
+
+void AnswerStartUp(CaseData& data, const CaseInput& input)
+{
+    data.CaseLength = ToSingle(input.length);
+    data.CaseWidth = ToSingle(input.width);
+    data.CaseDepth = ToSingle(input.depth);
+    data.WorkingPerimeter =
+        input.perimeter ? ToSingle(*input.perimeter) : ProposedPerimeter(data.CaseLength, data.CaseWidth);
+    data.CaseWeight = ToSingle(input.weight);
+    data.LayersPerPallet = input.layers;
+    data.TimeUnderLoad = ToSingle(input.days);
+}
+
+// The window's fields, option buttons and Edit-menu items. The flute is
+// always chosen: the start-up search may have moved the case to double
+// wall, and a row without a flute means the new case's.
+void SetConditions(CaseData& data, const CaseInput& input, const std::string& newCaseFlute)
+{
+    if (input.pallets)
+        data.PalletsHigh = *input.pallets;
+    if (input.print)
+        data.PrintCoverage = *input.print;
+    if (input.humidity)
+        data.RelativeHumidity = ToSingle(*input.humidity);
+    if (input.carry)
+        data.ProductCarry = ToSingle(*input.carry);
+    if (input.safetyFactor)
+        data.SafetyFactor = ToSingle(*input.safetyFactor);
+    if (input.pattern)
+        SelectPalletPattern(data, *input.pattern);
+    if (input.pallet) {
+        PalletWeightAnswer answer(input.pallet->weightText);
+        SelectPalletType(answer, data, input.pallet->type);
+    }
+    SetFluteType(data, input.flute.value_or(newCaseFlute));
+    if (input.liners)
+        SetLinerTypes(data, input.liners->outer, input.liners->inner);
+}
+
+} // namespace
+
+float ProposedPerimeter(float length, float width)
+{
+    return ToSingle(TextValue(NumberText(PerimeterProposal(length, width))));
+}
+
+CaseData BuildCase(const CaseInput& input)
+{
+    CaseData data;
+    SetNewCaseDefaults(data);
+    const std::string newCaseFlute = data.FluteType;
+
+    AnswerStartUp(data, input);
+    RaiseTimeToOneDay(data);
+    CalcRequirement(data, data.SafetyFactor);
+    FindRecommendedGrade(data);
+
+    SetConditions(data, input, newCaseFlute);
+
+    // RE-CALC works the requirement out with the value of the safety factor
+    // field's text, not the 32-bit one stored from it.
+    RaiseTimeToOneDay(data);
+    CalcRequirement(data, input.safetyFactor.value_or(data.SafetyFactor));
+    FindRecommendedGrade(data);
+    CalcRequiredEct(data);
+    return data;
+}
+
+} // namespace vantrel::batch

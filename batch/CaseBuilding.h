@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/CaseData.h"
+#include "batch/CaseInput.h"
+
+namespace vantrel::batch {
+
+// The working perimeter the start-up prompt proposes, as it reads back once
+// accepted: 2 × length + 2 × width, offered as its field text.
+float ProposedPerimeter(float length, float width);
+
+// The case the window holds after the start-up prompts were answered with
+// the input's values, its conditions were set in the window and RE-CALC was
+// chosen: requirement, recommended grade and required ECT included.
+CaseData BuildCase(const CaseInput& input);
+
+} // namespace vantrel::batch

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "input/StackingOptions.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vantrel::batch {
+
+struct PalletChoice {
+    PalletType type;
+    std::string weightText; // the answer to the "Other Type" weight prompt
+};
+
+struct LinerTypes {
+    std::string outer;
+    std::string inner;
+};
+
+// One case as the batch reads it: the start-up answers, then the conditions
+// the window lets the user change. A condition without a value keeps the
+// new case's (SetNewCaseDefaults). Numbers are the values the window reads
+// from the same texts; they are rounded to the record's 32-bit fields and
+// 16-bit counts as the window stores them.
+struct CaseInput {
+    double length = 0; // mm
+    double width = 0;
+    double depth = 0;
+    std::optional<double> perimeter; // mm; none accepts the prompt's proposal
+    double weight = 0;               // kg
+    std::int16_t layers = 0;
+    double days = 0;
+
+    std::optional<std::int16_t> pallets;
+    std::optional<std::int16_t> print; // %
+    std::optional<double> humidity;    // %
+    std::optional<double> carry;       // %
+    // The safety factor's value as read from its text, which the
+    // requirement is worked out with before it is rounded into the record.
+    std::optional<double> safetyFactor;
+    std::optional<PalletPattern> pattern;
+    std::optional<PalletChoice> pallet;
+    std::optional<std::string> flute; // "B", "C" or "BC"
+    std::optional<LinerTypes> liners;
+};
+
+} // namespace vantrel::batch

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "batch/CaseRows.h"
+
+#include <istream>
+#include <ostream>
+
+namespace vantrel::batch {
+
+// Works out every case of a list: writes the header and each good row with
+// all its input columns, in their order, followed by the result columns.
+// Bad rows are reported and not written.
+RunOutcome RunCaseList(std::istream& in, std::ostream& out, RunReport& report);
+
+} // namespace vantrel::batch

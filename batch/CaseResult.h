@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/CaseData.h"
+
+#include <optional>
+#include <string>
+
+namespace vantrel::batch {
+
+// What the main window shows of a case after RE-CALC, in the record's own
+// 32-bit values: the grade and fluting labels without their leading blank,
+// the loads, the ECTs and the grade's safety factor.
+struct CaseResult {
+    std::string grade;   // "175K/ 280T3/B"
+    std::string fluting; // "105FR"
+    float gradeCfl;      // kg
+    float requiredCfl;   // kg
+    float gradeEct;
+    std::optional<float> requiredEct;
+    std::optional<float> safetyFactor; // the grade's: its load over the unfactored one
+    bool strongEnough;                 // false when no grade of the ladder carries the load
+};
+
+CaseResult ResultOf(const CaseData& data);
+
+} // namespace vantrel::batch

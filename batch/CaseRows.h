@@ -1,0 +1,54 @@
+#pragma once
+
+#include "batch/CaseInput.h"
+#include "batch/InputColumns.h"
+
+#include <cstddef>
+#include <functional>
+#include <istream>
+#include <limits>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vantrel::batch {
+
+// What a run tells as it goes. Problems are whole lines ("line 7, column
+// ..."); progress comes every ProgressInterval rows and once more with the
+// total at the end, so a short list never reports any.
+class RunReport {
+public:
+    virtual ~RunReport() = default;
+    virtual void Problem(std::string_view text) = 0;
+    virtual void Progress(std::size_t rows) = 0;
+};
+
+inline constexpr std::size_t ProgressInterval = 100000;
+
+// How a run ended, as the tool's exit code.
+enum class RunOutcome {
+    AllRowsDone = 0,
+    NotRun = 1,     // the input, its header, its CSV or the output failed
+    RowsFailed = 2, // some rows were bad and left out; the others are done
+};
+
+struct CaseRow {
+    std::span<const std::string> fields;
+    const ColumnLayout& layout;
+    const CaseInput& input;
+};
+
+struct CaseRowHandlers {
+    std::function<void(std::span<const std::string> header)> onHeader;
+    // Called for each row that reads well; returning false stops the reading.
+    std::function<bool(const CaseRow&)> onCase;
+};
+
+// Reads a case list: the header row, then the data rows one at a time, at
+// most `rowLimit` of them, good or bad; rows of empty fields are skipped. A
+// bad row is reported with its line and left out; a bad header or bad CSV
+// stops the run.
+RunOutcome ReadCaseRows(std::istream& in, RunReport& report, const CaseRowHandlers& handlers,
+                        std::size_t rowLimit = std::numeric_limits<std::size_t>::max());
+
+} // namespace vantrel::batch

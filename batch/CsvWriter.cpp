@@ -1,0 +1,42 @@
+#include "batch/CsvWriter.h"
+
+#include <csv.h>
+
+namespace vantrel::batch {
+namespace {
+
+bool NeedsQuotes(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    return text.find_first_of(",\"\r\n") != std::string_view::npos || isBlank(text.front()) ||
+           isBlank(text.back());
+}
+
+} // namespace
+
+void CsvWriter::Field(std::string_view text)
+{
+    if (!m_firstField)
+        m_record += ',';
+    m_firstField = false;
+    if (!NeedsQuotes(text)) {
+        m_record += text;
+        return;
+    }
+    const std::size_t start = m_record.size();
+    const std::size_t quotedSize = csv_write(nullptr, 0, text.data(), text.size());
+    m_record.resize(start + quotedSize);
+    csv_write(m_record.data() + start, quotedSize, text.data(), text.size());
+}
+
+void CsvWriter::EndRecord()
+{
+    m_record += '\n';
+    m_out.write(m_record.data(), static_cast<std::streamsize>(m_record.size()));
+    m_record.clear();
+    m_firstField = true;
+}
+
+} // namespace vantrel::batch

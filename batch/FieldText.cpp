@@ -1,0 +1,88 @@
+#include "batch/FieldText.h"
+
+#include "ui/TextValue.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+
+namespace vantrel::batch {
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+} // namespace
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool SameWord(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+std::optional<double> ReadNumber(std::string_view text)
+{
+    text = TrimBlanks(text);
+    std::string_view magnitude = text;
+    if (!magnitude.empty() && (magnitude.front() == '+' || magnitude.front() == '-'))
+        magnitude.remove_prefix(1);
+    // from_chars would also take "inf" and "nan"; a field holds digits.
+    if (magnitude.empty() ||
+        !(std::isdigit(static_cast<unsigned char>(magnitude.front())) || magnitude.front() == '.'))
+        return std::nullopt;
+    double value = 0;
+    const char* end = magnitude.data() + magnitude.size();
+    const auto result = std::from_chars(magnitude.data(), end, value);
+    if (result.ec == std::errc::invalid_argument || result.ptr != end)
+        return std::nullopt;
+    return TextValue(text);
+}
+
+std::string QuotedForMessage(std::string_view text)
+{
+    constexpr std::size_t longest = 60;
+    std::size_t shown = std::min(text.size(), longest);
+    // Cut between characters, not inside a UTF-8 sequence.
+    while (shown < text.size() && shown > 0 && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80)
+        --shown;
+    std::string quoted = "\"";
+    for (char character : text.substr(0, shown)) {
+        const auto c = static_cast<unsigned char>(character);
+        if (c >= 0x20 && c != 0x7f) {
+            quoted += character;
+            continue;
+        }
+        char escape[8];
+        switch (c) {
+        case '\n':
+            quoted += "\\n";
+            break;
+        case '\r':
+            quoted += "\\r";
+            break;
+        case '\t':
+            quoted += "\\t";
+            break;
+        default:
+            std::snprintf(escape, sizeof escape, "\\x%02x", c);
+            quoted += escape;
+        }
+    }
+    if (shown < text.size())
+        quoted += "...";
+    return quoted + "\"";
+}
+
+} // namespace vantrel::batch

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vantrel::batch {
+
+// A field without its surrounding blanks (spaces and tabs).
+std::string_view TrimBlanks(std::string_view text);
+
+// Letters compared without regard to case, as column names and option
+// words are.
+bool SameWord(std::string_view a, std::string_view b);
+
+// The value of a field that must hold a number and nothing else: blanks
+// around it, an optional sign, digits with an optional decimal part and an
+// optional exponent. It is the value a window field reads from the same
+// text (TextValue), so a row computes exactly as if typed; "12x", "1,5",
+// "0x10", "inf" and "nan", which a field would read as something, are
+// refused. A magnitude beyond the double range reads as a field reads it.
+std::optional<double> ReadNumber(std::string_view text);
+
+// A field's text fit to quote in a one-line message: control characters
+// (a line break inside a quoted field, an escape sequence) written as
+// escapes and a long text shortened.
+std::string QuotedForMessage(std::string_view text);
+
+} // namespace vantrel::batch

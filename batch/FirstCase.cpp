@@ -1,0 +1,26 @@
+#include "batch/FirstCase.h"
+
+#include "batch/FieldText.h"
+
+namespace vantrel::batch {
+
+RunOutcome ReadFirstCase(std::istream& in, RunReport& report, std::optional<FirstCase>& firstCase)
+{
+    const CaseRowHandlers handlers{
+        .onHeader = [](std::span<const std::string>) {},
+        .onCase =
+            [&firstCase](const CaseRow& row) {
+                const std::string_view name = TrimBlanks(row.layout.FieldOf(row.fields, InputColumn::Name));
+                firstCase = FirstCase{std::string(name), row.input};
+                return false;
+            },
+    };
+    const RunOutcome outcome = ReadCaseRows(in, report, handlers, 1);
+    if (outcome == RunOutcome::AllRowsDone && !firstCase) {
+        report.Problem("the input has no case row to work out a matrix for");
+        return RunOutcome::NotRun;
+    }
+    return outcome;
+}
+
+} // namespace vantrel::batch

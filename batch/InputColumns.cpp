@@ -1,0 +1,70 @@
+#include "batch/InputColumns.h"
+
+#include "batch/FieldText.h"
+#include "batch/ResultColumns.h"
+
+#include <algorithm>
+
+namespace vantrel::batch {
+namespace {
+
+std::size_t IndexOf(InputColumn column)
+{
+    return static_cast<std::size_t>(column);
+}
+
+} // namespace
+
+std::string_view NameOf(InputColumn column)
+{
+    return InputColumns[IndexOf(column)].name;
+}
+
+void ColumnLayout::Place(InputColumn column, std::size_t position)
+{
+    m_positions[IndexOf(column)] = position;
+}
+
+std::optional<std::size_t> ColumnLayout::PositionOf(InputColumn column) const
+{
+    return m_positions[IndexOf(column)];
+}
+
+std::string_view ColumnLayout::FieldOf(std::span<const std::string> fields, InputColumn column) const
+{
+    const auto position = PositionOf(column);
+    return position && *position < fields.size() ? std::string_view(fields[*position]) : std::string_view();
+}
+
+HeaderReading ReadHeader(std::span<const std::string> names)
+{
+    HeaderReading reading;
+    ColumnLayout layout(names.size());
+    for (std::size_t position = 0; position < names.size(); ++position) {
+        const std::string_view name = TrimBlanks(names[position]);
+        if (std::ranges::any_of(ResultColumnNames,
+                                [name](std::string_view result) { return SameWord(name, result); })) {
+            reading.problems.push_back("column " + QuotedForMessage(name) +
+                                       " has the name of a result column the output adds");
+            continue;
+        }
+        const auto known = std::ranges::find_if(
+            InputColumns, [name](const InputColumnInfo& info) { return SameWord(name, info.name); });
+        if (known == InputColumns.end())
+            continue;
+        if (layout.PositionOf(known->column)) {
+            reading.problems.push_back("column " + QuotedForMessage(known->name) + " is named twice");
+            continue;
+        }
+        layout.Place(known->column, position);
+    }
+    for (const InputColumnInfo& info : InputColumns)
+        if (info.required && !layout.PositionOf(info.column))
+            reading.problems.push_back("the header has no column " + QuotedForMessage(info.name) +
+                                       ", which every case needs");
+    if (reading.problems.empty())
+        reading.layout = layout;
+    return reading;
+}
+
+} // namespace vantrel::batch

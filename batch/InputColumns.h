@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrel::batch {
+
+// The columns a case list may have; any other column is carried through.
+enum class InputColumn {
+    Name,
+    Length,
+    Width,
+    Depth,
+    Perimeter,
+    Weight,
+    Layers,
+    Pallets,
+    Days,
+    Print,
+    Humidity,
+    Carry,
+    SafetyFactor,
+    Pattern,
+    Pallet,
+    Flute,
+    Liners,
+};
+
+struct InputColumnInfo {
+    InputColumn column;
+    std::string_view name; // as the header names it, in any case
+    bool required;
+};
+
+inline constexpr std::array<InputColumnInfo, 17> InputColumns = {{
+    {InputColumn::Name, "name", false},
+    {InputColumn::Length, "length", true},
+    {InputColumn::Width, "width", true},
+    {InputColumn::Depth, "depth", true},
+    {InputColumn::Perimeter, "perimeter", false},
+    {InputColumn::Weight, "weight", true},
+    {InputColumn::Layers, "layers", true},
+    {InputColumn::Pallets, "pallets", false},
+    {InputColumn::Days, "days", false},
+    {InputColumn::Print, "print", false},
+    {InputColumn::Humidity, "rh", false},
+    {InputColumn::Carry, "carry", false},
+    {InputColumn::SafetyFactor, "sf", false},
+    {InputColumn::Pattern, "pattern", false},
+    {InputColumn::Pallet, "pallet", false},
+    {InputColumn::Flute, "flute", false},
+    {InputColumn::Liners, "liners", false},
+}};
+
+std::string_view NameOf(InputColumn column);
+
+// Where the known columns stand in the rows of one list.
+class ColumnLayout {
+public:
+    explicit ColumnLayout(std::size_t fieldCount) : m_fieldCount(fieldCount) {}
+
+    void Place(InputColumn column, std::size_t position);
+    std::optional<std::size_t> PositionOf(InputColumn column) const;
+    std::size_t FieldCount() const { return m_fieldCount; }
+
+    // A row's text in the column; empty when the list has no such column.
+    std::string_view FieldOf(std::span<const std::string> fields, InputColumn column) const;
+
+private:
+    std::array<std::optional<std::size_t>, InputColumns.size()> m_positions{};
+    std::size_t m_fieldCount;
+};
+
+// The header row read: a layout, or why the list cannot be read (a required
+// column missing, a known column named twice, a column named like a
+// result the output adds).
+struct HeaderReading {
+    std::optional<ColumnLayout> layout;
+    std::vector<std::string> problems;
+};
+HeaderReading ReadHeader(std::span<const std::string> names);
+
+} // namespace vantrel::batch

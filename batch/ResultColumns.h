@@ -1,0 +1,25 @@
+#pragma once
+
+#include "batch/CaseResult.h"
+#include "batch/CsvWriter.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vantrel::batch {
+
+// The columns the output adds after the input's own.
+inline constexpr std::array<std::string_view, 8> ResultColumnNames = {
+    "grade",     "fluting",      "grade_cfl_kg",  "required_cfl_kg",
+    "grade_ect", "required_ect", "safety_factor", "strong_enough",
+};
+
+// The shortest text that reads back as the same 32-bit value, whatever the
+// locale; empty for a figure without a value, as the window shows n/a.
+std::string FloatText(std::optional<float> value);
+
+void WriteResultFields(CsvWriter& writer, const CaseResult& result);
+
+} // namespace vantrel::batch

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "batch/CaseInput.h"
+#include "batch/InputColumns.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vantrel::batch {
+
+// A data row read: its case, or one problem for each bad value, each
+// naming the column and the value ("column \"layers\": \"40000\" is not a
+// whole number from -32768 to 32767").
+struct RowReading {
+    std::optional<CaseInput> input;
+    std::vector<std::string> problems;
+};
+
+// Reads a row strictly: every number must be a number and nothing else,
+// counts must be whole and fit their 16 bits, and values must make a case
+// (a stack of at least 2 layers on at least 1 pallet, dimensions and safety
+// factor above 0, weights not below 0, percentages from 0 to 100). An empty
+// optional field takes the new case's value.
+RowReading ReadCaseRow(const ColumnLayout& layout, std::span<const std::string> fields);
+
+} // namespace vantrel::batch

@@ -1,0 +1,164 @@
+// vantrel-batch: the recommended grade of every case of a CSV list, or a
+// what-if matrix of one case. Options only; the work is in vantrel_batch.
+
+#include "batch/CaseList.h"
+#include "batch/CsvWriter.h"
+#include "batch/FirstCase.h"
+#include "batch/MatrixPicture.h"
+#include "batch/MatrixText.h"
+#include "batch/WhatIfMatrix.h"
+
+#include <CLI/CLI.hpp>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+namespace {
+
+using namespace vantrel::batch;
+
+// Problems on standard error, one a line; on a terminal, a count of the rows
+// read so far on a line of its own that each problem clears first.
+class TerminalReport final : public RunReport {
+public:
+    explicit TerminalReport(bool showProgress) : m_showProgress(showProgress) {}
+    ~TerminalReport() override
+    {
+        if (m_progressShown)
+            std::cerr << "\n";
+    }
+    TerminalReport(const TerminalReport&) = delete;
+    TerminalReport& operator=(const TerminalReport&) = delete;
+
+    void Problem(std::string_view text) override
+    {
+        if (m_progressShown)
+            std::cerr << "\r\x1b[K";
+        m_progressShown = false;
+        std::cerr << text << "\n";
+    }
+    void Progress(std::size_t rows) override
+    {
+        if (!m_showProgress)
+            return;
+        std::cerr << "\r" << rows << " rows" << std::flush;
+        m_progressShown = true;
+    }
+
+private:
+    bool m_showProgress;
+    bool m_progressShown = false;
+};
+
+int Fail(const std::string& message)
+{
+    std::cerr << "vantrel-batch: " << message << "\n";
+    return static_cast<int>(RunOutcome::NotRun);
+}
+
+RunOutcome RunMatrix(std::istream& in, std::ostream& out, RunReport& report, bool table,
+                     const std::string& picture)
+{
+    std::optional<FirstCase> firstCase;
+    const RunOutcome outcome = ReadFirstCase(in, report, firstCase);
+    if (!firstCase)
+        return outcome;
+    const WhatIfMatrix matrix = ComputeWhatIfMatrix(firstCase->name, firstCase->input);
+    if (table) {
+        WriteMatrixTable(matrix, out);
+    } else {
+        CsvWriter writer(out);
+        WriteMatrixCsv(matrix, writer);
+    }
+    if (!picture.empty()) {
+        if (const std::optional<std::string> error = DrawMatrixPicture(matrix, picture)) {
+            report.Problem(*error);
+            return RunOutcome::NotRun;
+        }
+    }
+    if (!out.flush()) {
+        report.Problem("the output could not be written");
+        return RunOutcome::NotRun;
+    }
+    return outcome;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"Works out the lightest board grade of the ladder that carries each case of a CSV list, "
+                 "as the Vantrel window does, or a what-if matrix of one case.",
+                 "vantrel-batch"};
+    app.footer(R"(Input columns, named in a header row in any order and case:
+  required: length, width, depth (mm), weight (kg), layers
+  optional, with the new case's value when empty: name, perimeter (mm; 2 x length
+  + 2 x width), pallets (1), days (1), print (%, 0), rh (%, 80), carry (%, 0),
+  sf (2), pattern (interlocking|column), pallet (std|gkn|weight in kg),
+  flute (B|C|BC), liners (K/T3|K/K|T3/T3)
+Any other column is carried through. The output repeats every input column and
+adds grade, fluting, grade_cfl_kg, required_cfl_kg, grade_ect, required_ect,
+safety_factor and strong_enough. A bad row is named on standard error with
+its line, column and value, and left out of the output.
+
+Exit status: 0 every row done, 1 nothing done (usage, file, header, CSV
+syntax or output failure), 2 some rows were bad and left out.
+)");
+
+    std::string inputPath;
+    std::string outputPath;
+    std::string picturePath;
+    bool matrix = false;
+    bool table = false;
+    app.add_option("INPUT.csv", inputPath, "the case list; standard input when not given")
+        ->check(CLI::ExistingFile);
+    app.add_option("-o,--output", outputPath, "write to FILE instead of standard output")
+        ->option_text("FILE");
+    CLI::Option* matrixFlag = app.add_flag(
+        "--matrix", matrix,
+        "a what-if matrix of the first case: relative humidity 50 to 95 % down, 1 to 365 days across");
+    app.add_flag("--table", table, "the matrix as an aligned table instead of CSV")->needs(matrixFlag);
+    app.add_option("--picture", picturePath, "also draw the matrix as a coloured grid, .png or .svg")
+        ->option_text("FILE")
+        ->needs(matrixFlag)
+        ->check(
+            [](const std::string& path) {
+                return PictureFormatOf(path) ? std::string() : "a picture is a .png or .svg file";
+            },
+            "PNG or SVG");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : static_cast<int>(RunOutcome::NotRun);
+    }
+
+    std::ios::sync_with_stdio(false);
+    std::ifstream inputFile;
+    if (!inputPath.empty()) {
+        inputFile.open(inputPath, std::ios::binary);
+        if (!inputFile)
+            return Fail("cannot open " + inputPath);
+    }
+    // Opening the output truncates it: it must not be the list being read.
+    std::error_code ignored;
+    if (!inputPath.empty() && !outputPath.empty() &&
+        std::filesystem::equivalent(inputPath, outputPath, ignored))
+        return Fail("the output " + outputPath + " is the input itself");
+    std::ofstream outputFile;
+    if (!outputPath.empty()) {
+        outputFile.open(outputPath, std::ios::binary | std::ios::trunc);
+        if (!outputFile)
+            return Fail("cannot write " + outputPath);
+    }
+    std::istream& in = inputPath.empty() ? std::cin : inputFile;
+    std::ostream& out = outputPath.empty() ? std::cout : outputFile;
+
+    TerminalReport report(isatty(STDERR_FILENO) == 1);
+    const RunOutcome outcome =
+        matrix ? RunMatrix(in, out, report, table, picturePath) : RunCaseList(in, out, report);
+    return static_cast<int>(outcome);
+}

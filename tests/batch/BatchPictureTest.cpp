@@ -1,0 +1,90 @@
+#include "batch/CaseRows.h"
+#include "batch/FirstCase.h"
+#include "batch/MatrixColours.h"
+#include "batch/MatrixPicture.h"
+#include "batch/WhatIfMatrix.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace vantrel {
+namespace {
+
+using namespace batch;
+
+class NoReport : public RunReport {
+public:
+    void Problem(std::string_view text) override { ADD_FAILURE() << text; }
+    void Progress(std::size_t) override {}
+};
+
+// A case that some cells of its matrix carry easily and others not at all.
+WhatIfMatrix MixedMatrix()
+{
+    std::istringstream in("name,length,width,depth,weight,layers,pallets\nheavy,400,300,250,11,6,2\n");
+    NoReport report;
+    std::optional<FirstCase> first;
+    ReadFirstCase(in, report, first);
+    return ComputeWhatIfMatrix(first->name, first->input);
+}
+
+TEST(BatchPicture, PngShowsEachCellInItsColour)
+{
+    const WhatIfMatrix matrix = MixedMatrix();
+    QTemporaryDir folder;
+    const std::string path = QDir(folder.path()).filePath("grid.png").toStdString();
+    ASSERT_EQ(DrawMatrixPicture(matrix, path), std::nullopt);
+
+    QImage image;
+    ASSERT_TRUE(image.load(QString::fromStdString(path), "PNG"));
+    EXPECT_EQ(image.size(), QSize(MatrixPicture.width, MatrixPicture.height));
+    bool red = false;
+    bool notRed = false;
+    for (std::size_t row = 0; row < WhatIfHumidities.size(); ++row) {
+        for (std::size_t column = 0; column < WhatIfDays.size(); ++column) {
+            const CaseResult& cell = matrix.cells[row][column];
+            const Rgb colour = CellColour(cell, matrix.safetyFactor);
+            // Inside the cell, clear of its border and its text.
+            const QColor shown = image.pixelColor(
+                MatrixPicture.gridLeft + static_cast<int>(column) * MatrixPicture.cellWidth + 6,
+                MatrixPicture.gridTop + static_cast<int>(row) * MatrixPicture.cellHeight + 6);
+            EXPECT_EQ(shown, QColor(colour.red, colour.green, colour.blue)) << row << " " << column;
+            (cell.strongEnough ? notRed : red) = true;
+        }
+    }
+    EXPECT_TRUE(red && notRed);
+}
+
+TEST(BatchPicture, SvgHoldsTheGridAsText)
+{
+    const WhatIfMatrix matrix = MixedMatrix();
+    QTemporaryDir folder;
+    const std::string path = QDir(folder.path()).filePath("grid.SVG").toStdString();
+    ASSERT_EQ(DrawMatrixPicture(matrix, path), std::nullopt);
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(svg.contains(QStringLiteral("<svg")));
+    EXPECT_TRUE(svg.contains(QString::fromStdString(matrix.cells[0][0].grade)));
+    EXPECT_TRUE(svg.contains(QStringLiteral(">none<")));
+    EXPECT_TRUE(svg.contains(QStringLiteral("Relative humidity %")));
+    EXPECT_TRUE(svg.contains(QStringLiteral("365 days")));
+}
+
+TEST(BatchPicture, AFileThatCannotBeWrittenIsSaid)
+{
+    const WhatIfMatrix matrix = MixedMatrix();
+    for (const char* path : {"/nonexistent-folder/grid.png", "/nonexistent-folder/grid.svg"})
+        EXPECT_NE(DrawMatrixPicture(matrix, path), std::nullopt) << path;
+    EXPECT_NE(DrawMatrixPicture(matrix, "grid.bmp"), std::nullopt);
+}
+
+} // namespace
+} // namespace vantrel
