@@ -233,6 +233,7 @@ Comp1::Comp1(QWidget* parent) : QMainWindow(parent)
     CreateControls(*client);
     SetTabOrder();
     CreateMenus();
+    SetAccessibleTexts();
 }
 
 void Comp1::CreateControls(QWidget& client)

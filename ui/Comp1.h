@@ -127,6 +127,7 @@ private:
     void CreateControls(QWidget& client);
     void SetTabOrder();
     void CreateMenus();
+    void SetAccessibleTexts();
 
     Fields m_fields{};
     Labels m_labels{};
@@ -134,5 +135,9 @@ private:
     Menu m_menu{};
     QtBarChart* m_graph = nullptr;
 };
+
+// Shows a result in its label, and gives it to screen readers as the
+// label's description; its name is the caption beside it.
+void SetResultText(QLabel& label, const QString& text);
 
 } // namespace vantrel

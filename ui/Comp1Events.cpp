@@ -128,13 +128,21 @@ void Comp1Events::ConnectOptions()
         {options.OptPalGKN, PalletType::Gkn},
         {options.OptPALother, PalletType::Other},
     };
+    // An option acts when it becomes the chosen one, however it is chosen:
+    // the mouse, the keyboard or a screen reader's toggle. Choosing the one
+    // already chosen changes nothing, so "Other Type" asks for its weight
+    // once for each choice.
+    const auto whenChosen = [this](QRadioButton* button, auto action) {
+        connect(button, &QRadioButton::toggled, this, [action](bool chosen) {
+            if (chosen)
+                action();
+        });
+    };
     for (const auto& pallet : pallets)
-        connect(pallet.first, &QRadioButton::clicked, this,
-                [this, type = pallet.second] { SelectPalletType(m_platform.dialogs, m_data, type); });
-    connect(options.OptPatnINTR, &QRadioButton::clicked, this,
-            [this] { SelectPalletPattern(m_data, PalletPattern::Interlocking); });
-    connect(options.OptPATNCOLM, &QRadioButton::clicked, this,
-            [this] { SelectPalletPattern(m_data, PalletPattern::Column); });
+        whenChosen(pallet.first,
+                   [this, type = pallet.second] { SelectPalletType(m_platform.dialogs, m_data, type); });
+    whenChosen(options.OptPatnINTR, [this] { SelectPalletPattern(m_data, PalletPattern::Interlocking); });
+    whenChosen(options.OptPATNCOLM, [this] { SelectPalletPattern(m_data, PalletPattern::Column); });
 }
 
 void Comp1Events::ConnectMenus()
@@ -237,7 +245,7 @@ void Comp1Events::ShowResults()
         {labels.LblSF, &texts.LblSF},
     };
     for (auto [label, text] : shown)
-        label->setText(ToQString(*text));
+        SetResultText(*label, ToQString(*text));
 }
 
 void Comp1Events::mnurecalc_Click()

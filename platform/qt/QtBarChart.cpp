@@ -100,6 +100,7 @@ QtBarChart::QtBarChart(QWidget* parent)
     setInteractive(false);
     setFocusPolicy(Qt::NoFocus);
     viewport()->setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QStringLiteral("Bar Graph of Grades"));
     Redraw();
 }
 
@@ -137,6 +138,18 @@ void QtBarChart::Redraw()
     m_valueAxis->setRange(0.0, scale.top);
     m_valueAxis->setTickCount(scale.tickCount);
     PlaceLabels();
+    setAccessibleDescription(SpokenBars());
+}
+
+// The bars as a screen reader says them: "REQCFL 205.2 kg, GRDCFL 225 kg, ...".
+QString QtBarChart::SpokenBars() const
+{
+    QStringList bars;
+    for (const Point& point : m_points)
+        if (!point.label.isEmpty())
+            bars.append(point.label + QLatin1Char(' ') + QString::number(point.value, 'g', 5) +
+                        QStringLiteral(" kg"));
+    return bars.join(QStringLiteral(", "));
 }
 
 // Each label is centred under its bar, just below the plot area.

@@ -33,6 +33,7 @@ public:
 
 private:
     void PlaceLabels();
+    QString SpokenBars() const;
 
     struct Point {
         QString label;

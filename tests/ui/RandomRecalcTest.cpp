@@ -46,8 +46,10 @@ TEST_F(RandomRecalc, TypedFieldsAndOptionsThenRecalcNeverShowAnInfinity)
             Field(fields[pick(std::size(fields))])->setText(QString::fromLatin1(Typed[pick(Typed.size())]));
         if (pick(3) == 0) {
             QRadioButton* button = buttons[pick(std::size(buttons))];
-            if (button == options.OptPALother)
-                dialogs.Answer(Typed[pick(Typed.size())]); // the pallet's weight
+            // Choosing "Other Type" asks for the pallet's weight; choosing it
+            // again while it is chosen asks nothing.
+            if (button == options.OptPALother && !button->isChecked())
+                dialogs.Answer(Typed[pick(Typed.size())]);
             button->click();
         }
         if (pick(4) == 0)
