@@ -2,16 +2,17 @@
 # Sets up Vantrel on Debian 12 and builds it, then starts the program
 # (./dev.sh run), runs the whole test suite (./dev.sh test): the ordinary
 # build's tests, the same tests built with AddressSanitizer (leak checks on)
-# and UndefinedBehaviorSanitizer, and a bounded run of each fuzz target, or
-# runs the benchmark (./dev.sh bench).
+# and UndefinedBehaviorSanitizer, and a bounded run of each fuzz target,
+# runs the benchmark (./dev.sh bench) or makes the Debian package
+# (./dev.sh package).
 # Installs only the Debian packages that are missing, so a second run
 # goes straight to the (incremental) build.
 set -euo pipefail
 
 cd "$(dirname "$0")"
 mode=${1:-}
-if [[ $mode != run && $mode != test && $mode != bench ]]; then
-    echo "usage: $0 run|test|bench" >&2
+if [[ $mode != run && $mode != test && $mode != bench && $mode != package ]]; then
+    echo "usage: $0 run|test|bench|package" >&2
     exit 2
 fi
 
@@ -31,10 +32,15 @@ packages=(
     fonts-liberation fonts-dejavu-core
     libcsv-dev libcli11-dev qt6-svg-dev
 )
-# The tests run a CUPS server of their own and read what it printed; the
-# sanitizer and fuzz build needs clang with its sanitizer runtimes.
+# The tests run a CUPS server of their own and read what it printed, and
+# validate the desktop entry and AppStream file; the sanitizer and fuzz
+# build needs clang with its sanitizer runtimes. The package's dependencies
+# are worked out by dpkg-shlibdeps.
 if [[ $mode == test ]]; then
-    packages+=(cups poppler-utils clang-14 libclang-rt-14-dev)
+    packages+=(cups poppler-utils clang-14 libclang-rt-14-dev desktop-file-utils appstream)
+fi
+if [[ $mode == package ]]; then
+    packages+=(dpkg-dev file)
 fi
 
 missing=()
@@ -64,6 +70,11 @@ cmake --build "$build"
 
 if [[ $mode == run ]]; then
     exec "$build/vantrel"
+fi
+if [[ $mode == package ]]; then
+    (cd "$build" && cpack)
+    ls "$build"/vantrel_*.deb
+    exit 0
 fi
 if [[ $mode == bench ]]; then
     # The program under test finds its help file beside the build's program.

@@ -26,7 +26,8 @@ std::string QtSystemServices::CurrentFolder() const
 
 std::string QtSystemServices::DataFolder() const
 {
-    return VANTREL_DATA_DIR;
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" VANTREL_DATA_FROM_PROGRAM))
+        .toStdString();
 }
 
 std::optional<std::string> QtSystemServices::EnvironmentVariable(const std::string& name) const

@@ -1,0 +1,19 @@
+# The Debian package: ./dev.sh package makes vantrel_<version>_amd64.deb.
+# Its dependencies are worked out from the binaries; to them come what the
+# program loads only when it needs it (libcups for printing, the SQLite
+# driver Qt Help reads the help file with), the X11 platform plugin and the
+# fonts the windows and print-outs are laid out for.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vantrel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Compression strength estimator for corrugated cases")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Vantrel estimates the top load a regular slotted corrugated case can carry (McKee), the load the bottom case of a pallet stack must carry, and the lightest board grade of a fixed ladder that is strong enough. vantrel-batch does the same for a CSV product list.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Vantrel team <vantrel@localhost>")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, libqt6sql6-sqlite, qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
+include(CPack)
