@@ -1,29 +1,17 @@
 #include "board/PalletMetrics.h"
 
+#include "support/PalletCase.h"
+
 #include <gtest/gtest.h>
 
 namespace vantrel {
 namespace {
 
-CaseData Case(const char* flute, float length, float width, float depth, float perimeter, std::int16_t layers)
-{
-    CaseData data;
-    data.FluteType = flute;
-    data.CaseLength = length;
-    data.CaseWidth = width;
-    data.CaseDepth = depth;
-    data.WorkingPerimeter = perimeter;
-    data.LayersPerPallet = layers;
-    data.CaseWeight = 10;
-    data.GradeCfl = 150;
-    data.RequiredCfl = 200;
-    data.SafetyFactor = 2;
-    return data;
-}
+using test::PalletCase;
 
 TEST(CalcPalletMetrics, BFluteExample)
 {
-    const PalletMetrics m = CalcPalletMetrics(Case("B", 400, 250, 250, 1300, 5));
+    const PalletMetrics m = CalcPalletMetrics(PalletCase("B", 400, 250, 250, 1300, 5));
     EXPECT_EQ(m.LengthToWidth, 1.6f);
     EXPECT_EQ(m.PerimeterToDepth, 5.2f);
     EXPECT_EQ(m.StackHeight, 1300);
@@ -35,7 +23,7 @@ TEST(CalcPalletMetrics, BFluteExample)
 
 TEST(CalcPalletMetrics, CFluteExample)
 {
-    const PalletMetrics m = CalcPalletMetrics(Case("C", 300, 200, 200, 1000, 2));
+    const PalletMetrics m = CalcPalletMetrics(PalletCase("C", 300, 200, 200, 1000, 2));
     EXPECT_EQ(m.LengthToWidth, 1.5f);
     EXPECT_EQ(m.PerimeterToDepth, 5.0f);
     EXPECT_EQ(m.StackHeight, 432);
@@ -45,7 +33,7 @@ TEST(CalcPalletMetrics, CFluteExample)
 
 TEST(CalcPalletMetrics, RatiosAreCutNotRounded)
 {
-    EXPECT_EQ(CalcPalletMetrics(Case("B", 200, 300, 250, 1000, 5)).LengthToWidth, 0.666f);
+    EXPECT_EQ(CalcPalletMetrics(PalletCase("B", 200, 300, 250, 1000, 5)).LengthToWidth, 0.666f);
 }
 
 TEST(CalcPalletMetrics, AllowancesFollowTheFlute)
@@ -59,7 +47,7 @@ TEST(CalcPalletMetrics, AllowancesFollowTheFlute)
     for (const Row& row :
          {Row{"BC", 128, float(1200000 / (116 * 116))}, Row{"E", 106, float(1200000 / (104 * 104))},
           Row{"A", 128, float(1200000 / (116 * 116))}}) {
-        const PalletMetrics m = CalcPalletMetrics(Case(row.flute, 100, 100, 100, 400, 1));
+        const PalletMetrics m = CalcPalletMetrics(PalletCase(row.flute, 100, 100, 100, 400, 1));
         EXPECT_EQ(m.StackHeight, row.height) << row.flute;
         EXPECT_EQ(m.CasesPerPallet, row.cases) << row.flute;
     }
@@ -67,7 +55,7 @@ TEST(CalcPalletMetrics, AllowancesFollowTheFlute)
 
 TEST(CalcPalletMetrics, AFigureWithAZeroDivisorHasNoValue)
 {
-    CaseData data = Case("B", 400, 0, 0, 1300, 0);
+    CaseData data = PalletCase("B", 400, 0, 0, 1300, 0);
     data.RequiredCfl = 0;
     data.CaseWeight = 0;
     data.CaseLength = -6; // footprint (−6 + 6) × (0 + 6) = 0

@@ -1,29 +1,17 @@
 #include "ui/MoreDetailsTexts.h"
 
+#include "support/PalletCase.h"
+
 #include <gtest/gtest.h>
 
 namespace vantrel {
 namespace {
 
-CaseData Case(const char* flute, float length, float width, float depth, float perimeter, std::int16_t layers)
-{
-    CaseData data;
-    data.FluteType = flute;
-    data.CaseLength = length;
-    data.CaseWidth = width;
-    data.CaseDepth = depth;
-    data.WorkingPerimeter = perimeter;
-    data.LayersPerPallet = layers;
-    data.CaseWeight = 10;
-    data.GradeCfl = 150;
-    data.RequiredCfl = 200;
-    data.SafetyFactor = 2;
-    return data;
-}
+using test::PalletCase;
 
 TEST(ComposeMoreDetailsTexts, WritesTheSixCaptions)
 {
-    const MoreDetailsTexts texts = ComposeMoreDetailsTexts(Case("B", 400, 250, 250, 1300, 5));
+    const MoreDetailsTexts texts = ComposeMoreDetailsTexts(PalletCase("B", 400, 250, 250, 1300, 5));
     EXPECT_EQ(texts.LblLW, "L/W =  1.6");
     EXPECT_EQ(texts.LblPD, "Wrk P / D =  5.2");
     EXPECT_EQ(texts.LblSHgt, "Approx Stack Height = 1300  (1450 with pallet)");
@@ -34,15 +22,15 @@ TEST(ComposeMoreDetailsTexts, WritesTheSixCaptions)
 
 TEST(ComposeMoreDetailsTexts, CFluteAndACutRatio)
 {
-    const MoreDetailsTexts c = ComposeMoreDetailsTexts(Case("C", 300, 200, 200, 1000, 2));
+    const MoreDetailsTexts c = ComposeMoreDetailsTexts(PalletCase("C", 300, 200, 200, 1000, 2));
     EXPECT_EQ(c.LblSHgt, "Approx Stack Height = 432  (582 with pallet)");
     EXPECT_EQ(c.LblMPal, "Max Possible No. per pallet (1200x1000)= 18");
-    EXPECT_EQ(ComposeMoreDetailsTexts(Case("B", 200, 300, 250, 1000, 5)).LblLW, "L/W =  .666");
+    EXPECT_EQ(ComposeMoreDetailsTexts(PalletCase("B", 200, 300, 250, 1000, 5)).LblLW, "L/W =  .666");
 }
 
 TEST(ComposeMoreDetailsTexts, AFigureWithoutADivisorReadsNoValue)
 {
-    CaseData data = Case("B", 0, 0, 0, 1000, 0);
+    CaseData data = PalletCase("B", 0, 0, 0, 1000, 0);
     data.SafetyFactor = 0;
     const MoreDetailsTexts texts = ComposeMoreDetailsTexts(data);
     EXPECT_EQ(texts.LblLW, "L/W =  n/a");
