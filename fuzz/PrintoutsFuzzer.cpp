@@ -10,6 +10,7 @@
 #include "output/GradeSummary.h"
 #include "output/PrintDocument.h"
 #include "output/PrintText.h"
+#include "support/RecordingPrinter.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,16 +18,6 @@
 namespace {
 
 using namespace vantrel;
-
-class KeepingPrinter : public Printer {
-public:
-    std::vector<std::vector<std::string>> jobs;
-    PrintOutcome PrintLines(const std::vector<std::string>& lines) override
-    {
-        jobs.push_back(lines);
-        return {};
-    }
-};
 
 void CheckLines(const std::vector<std::string>& lines)
 {
@@ -61,7 +52,7 @@ std::size_t LineBreaks(std::string_view text)
 // Everything but what the user typed: the figures must show no infinity.
 void PrintFigures(const CaseData& data)
 {
-    KeepingPrinter printer;
+    test::RecordingPrinter printer;
     PrintDocument document(printer);
     SessionTexts texts;
     fuzz::Lines noAnswers("");
@@ -86,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string name = input.Next();
     const std::string reference = input.Next();
     const std::string notes = input.Rest();
-    KeepingPrinter printer;
+    test::RecordingPrinter printer;
     PrintDocument document(printer);
     SessionTexts texts;
     const std::string typedAnswers = name + "\n" + reference;

@@ -15,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace vantrel {
@@ -45,16 +47,24 @@ std::string Read(const fs::path& file)
     return text.str();
 }
 
-std::string Output(const std::string& command)
+// Runs a shell command; its exit status (-1 when it did not exit) and what
+// it wrote to standard output.
+std::pair<int, std::string> RunCommand(const std::string& command)
 {
     std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
-            output.append(buffer, read);
-        pclose(pipe);
-    }
-    return output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return {-1, output};
+    char buffer[4096];
+    while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
+        output.append(buffer, read);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::string Output(const std::string& command)
+{
+    return RunCommand(command).second;
 }
 
 // A private CUPS server in a temporary folder; with a printer, that printer
@@ -146,14 +156,7 @@ protected:
             command += " " + Quoted(step);
         command += " 2>" + Quoted(home / "errors.txt");
         ProgramRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe)
-            return run;
-        char buffer[4096];
-        while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
-            run.output.append(buffer, read);
-        const int status = pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::tie(run.status, run.output) = RunCommand(command);
         run.errors = Read(home / "errors.txt");
         return run;
     }
@@ -430,8 +433,10 @@ TEST_F(PrintedJobs, AServerStoppedDuringTheRunLosesNothing)
         << run.output;
     EXPECT_NE(run.output.find(kept[0].string()), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(kept[1].string()), std::string::npos) << run.output;
-    const Lines document =
-        TextLines(kept[0]).size() > TextLines(kept[1]).size() ? TextLines(kept[0]) : TextLines(kept[1]);
+    // One file holds the document, the other the chart.
+    const Lines first = TextLines(kept[0]);
+    const Lines second = TextLines(kept[1]);
+    const Lines& document = first.size() > second.size() ? first : second;
     EXPECT_TRUE(InOrder(document, ReportLandmarks));
     EXPECT_EQ(document.size(), ReportTextLines + LetterTextLines);
 }

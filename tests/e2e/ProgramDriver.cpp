@@ -21,16 +21,14 @@
 // prompt with no answer and no signal waiting, or a step that does not
 // come about within a few seconds, ends the run with status 3.
 #include "app/RunProgram.h"
+#include "support/DialogAnswer.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTest>
 #include <QTimer>
 
 #include <csignal>
@@ -75,22 +73,6 @@ void Grab(const QString& file)
         Stuck(QStringLiteral("no picture saved as ") + file);
 }
 
-void Answer(QWidget& modal, const QString& answer)
-{
-    if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
-        for (QAbstractButton* button : box->buttons())
-            if (QString(button->text()).remove(QLatin1Char('&')) == answer)
-                return button->click();
-        Stuck(QStringLiteral("no button ") + answer);
-    }
-    auto* field = modal.findChild<QLineEdit*>();
-    if (!field)
-        Stuck(QStringLiteral("a dialog without a text field"));
-    field->selectAll();
-    QTest::keyClicks(field, answer);
-    QTest::keyClick(field, Qt::Key_Return);
-}
-
 void AnswerModal(QWidget& modal)
 {
     if (auto* box = qobject_cast<QMessageBox*>(&modal); box && !box->property("reported").toBool()) {
@@ -114,7 +96,8 @@ void AnswerModal(QWidget& modal)
     if (step.verb != QLatin1String("answer"))
         Stuck(QStringLiteral("a dialog where the next step is ") + step.verb);
     steps.pop_front();
-    Answer(modal, step.argument);
+    if (const QString problem = vantrel::test::AnswerDialog(modal, step.argument); !problem.isEmpty())
+        Stuck(problem);
 }
 
 void RunStep(QWidget& window, const Step& step)

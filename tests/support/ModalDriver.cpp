@@ -1,13 +1,12 @@
 #include "support/ModalDriver.h"
 
-#include <QAbstractButton>
+#include "support/DialogAnswer.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -47,29 +46,19 @@ void AnswerInTurn(const QStringList& answers, int timeoutMs)
         [answer, rest, timeoutMs](QWidget* dialog) {
             // The next dialog opens only after this one has been answered.
             AnswerInTurn(rest, timeoutMs);
-            if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-                for (QAbstractButton* button : box->buttons()) {
-                    if (QString(button->text()).remove(QLatin1Char('&')) == answer) {
-                        button->click();
-                        return;
-                    }
-                }
-                ADD_FAILURE() << "no button " << answer.toStdString() << " on " << box->text().toStdString();
-                box->reject();
-                return;
+            const QString problem = AnswerDialog(*dialog, answer);
+            if (!problem.isEmpty()) {
+                ADD_FAILURE() << problem.toStdString();
+                dialog->close();
             }
-            TypeAndAccept(dialog, answer);
         },
         timeoutMs);
 }
 
 void TypeAndAccept(QWidget* dialog, const QString& text)
 {
-    auto* field = dialog->findChild<QLineEdit*>();
-    ASSERT_NE(field, nullptr);
-    field->selectAll();
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_NE(dialog->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(AnswerDialog(*dialog, text).toStdString(), "");
 }
 
 } // namespace vantrel::test
