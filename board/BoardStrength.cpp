@@ -5,6 +5,7 @@
 #include "record/SinglePrecision.h"
 
 #include <cmath>
+#include <limits>
 
 namespace vantrel {
 
@@ -18,8 +19,8 @@ double McKeeRoot(double caliperCm, double perimeterMm)
     return product > 0 ? std::sqrt(product) : 0.0;
 }
 
-BoardStrength StrengthOf(const BoardPapers& papers, const FluteConstants& flute, bool doubleWall,
-                         float workingPerimeter, const Catalogue& catalogue)
+BoardSection SectionOf(const BoardPapers& papers, const FluteConstants& flute, bool doubleWall,
+                       const Catalogue& catalogue)
 {
     double ect = 0;
     double paper = 0;
@@ -32,13 +33,34 @@ BoardStrength StrengthOf(const BoardPapers& papers, const FluteConstants& flute,
         ect = papers.outerCct + papers.flutingCct * flute.TakeUpFactor + papers.innerCct;
         paper = double(papers.outerWeight) + papers.innerWeight + papers.flutingWeight;
     }
-    BoardStrength strength{};
-    strength.ect = ToSingle(ect);
-    strength.caliper = ToSingle(paper * PaperThicknessFactor + flute.FluteHeight);
+    return {ToSingle(ect), ToSingle(paper * PaperThicknessFactor + flute.FluteHeight)};
+}
+
+float CaseFailureLoad(const BoardSection& section, float workingPerimeter, const Catalogue& catalogue)
+{
     const float load =
-        ToSingle(catalogue.mcKeeConstant * strength.ect * McKeeRoot(strength.caliper, workingPerimeter));
-    strength.cfl = ToSingle(std::floor(load / NewtonsPerKilogram + 0.5));
-    return strength;
+        ToSingle(catalogue.mcKeeConstant * section.ect * McKeeRoot(section.caliper, workingPerimeter));
+    return ToSingle(std::floor(load / NewtonsPerKilogram + 0.5));
+}
+
+ShortfallTest::ShortfallTest(float requiredCfl, float workingPerimeter, const Catalogue& catalogue)
+    : threshold_(-std::numeric_limits<double>::infinity())
+{
+    // A whole-kilogram load reaches the requirement from ceil(required) on,
+    // which takes a load of ceil(required) - 0.5 kg before the rounding.
+    const double least = (std::ceil(double(requiredCfl)) - 0.5) * NewtonsPerKilogram;
+    const double scale = catalogue.mcKeeConstant * catalogue.mcKeeConstant * (workingPerimeter / 10.0);
+    if (!(least > 0 && scale > 0 && std::isfinite(scale)))
+        return;
+    // The float rounding of the load is 2^-24 of it; a millionth is ample.
+    threshold_ = least * least * (1 - 1e-6) / scale;
+}
+
+BoardStrength StrengthOf(const BoardPapers& papers, const FluteConstants& flute, bool doubleWall,
+                         float workingPerimeter, const Catalogue& catalogue)
+{
+    const BoardSection section = SectionOf(papers, flute, doubleWall, catalogue);
+    return {section.ect, section.caliper, CaseFailureLoad(section, workingPerimeter, catalogue)};
 }
 
 void CalcBoardStrength(CaseData& data, const Catalogue& catalogue)

@@ -35,6 +35,34 @@ struct BoardStrength {
     float cfl;     // kg
 };
 
+// A board's ECT and caliper (cm), which do not depend on the case.
+struct BoardSection {
+    float ect;
+    float caliper;
+};
+
+// The McKee case failure load (kg) of a board section at a working
+// perimeter.
+float CaseFailureLoad(const BoardSection& section, float workingPerimeter, const Catalogue& catalogue);
+
+// Tells boards whose failure load is sure to fall short of a requirement
+// at a perimeter, without the square root and the divisions
+// CaseFailureLoad takes: the square of the load against the square of the
+// least load that rounds up to the requirement, with a margin far beyond
+// the rounding of every step. A board it passes may still fall short.
+class ShortfallTest {
+public:
+    ShortfallTest(float requiredCfl, float workingPerimeter, const Catalogue& catalogue);
+
+    bool FallsClearlyShort(const BoardSection& section) const
+    {
+        return double(section.ect) * section.ect * section.caliper < threshold_;
+    }
+
+private:
+    double threshold_;
+};
+
 // ECT, caliper and McKee case failure load of a board at a working
 // perimeter. `doubleWall` (FluteType exactly the catalogue's double-wall
 // flute, "BC") chooses the double-wall formulas with the catalogue's two
@@ -42,6 +70,8 @@ struct BoardStrength {
 // constant is the catalogue's.
 BoardStrength StrengthOf(const BoardPapers& papers, const FluteConstants& flute, bool doubleWall,
                          float workingPerimeter, const Catalogue& catalogue = BuiltInCatalogue());
+BoardSection SectionOf(const BoardPapers& papers, const FluteConstants& flute, bool doubleWall,
+                       const Catalogue& catalogue);
 
 // StrengthOf the board the case holds, stored in BoardEct, BoardCaliper and
 // GradeCfl; the crush fields must already hold their converted values.

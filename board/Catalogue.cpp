@@ -1,6 +1,7 @@
 #include "board/Catalogue.h"
 
 #include "board/BoardStrength.h"
+#include "board/GradeSearch.h"
 
 #include <algorithm>
 #include <cctype>
@@ -205,7 +206,11 @@ Catalogue MakeBuiltIn()
 
 const Catalogue& BuiltInCatalogue()
 {
-    static const Catalogue builtIn = MakeBuiltIn();
+    static const Catalogue builtIn = [] {
+        Catalogue catalogue = MakeBuiltIn();
+        PrepareLadderPapers(catalogue);
+        return catalogue;
+    }();
     return builtIn;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,24 @@ struct LadderStep {
 struct FluteEntry {
     std::string code;
     FluteConstants constants;
+};
+
+// A paper found in its family's table: the grammage the table reads it at
+// and its tabulated crush value converted into its share of the ECT.
+struct TablePaper {
+    float weight;
+    float cct;
+};
+
+// A family's papers at every step of the ladder, looked up and converted
+// once for all searches: as outer liner, inner liner and fluting, by step;
+// none where the table holds no crush value. And the double-wall centre
+// liner's grammage in it.
+struct FamilyLadder {
+    std::vector<std::optional<TablePaper>> outer;
+    std::vector<std::optional<TablePaper>> inner;
+    std::vector<std::optional<TablePaper>> fluting;
+    std::optional<TablePaper> centre;
 };
 
 // A grade the graph compares with, known only by its ECT and caliper.
@@ -85,6 +104,11 @@ struct Catalogue {
     float centreWeight = 0;
 
     std::vector<ReferenceGrade> referenceGrades;
+
+    // Each family's ladder papers, in the order of `families`, once the
+    // catalogue is complete (PrepareLadderPapers); a search works out any
+    // family it does not find here itself.
+    std::vector<FamilyLadder> ladderPapers;
 
     // The grade dialog's menus: flute (below the case's size), liner
     // families, fluting families.

@@ -5,6 +5,8 @@
 namespace vantrel {
 
 struct Catalogue;
+struct FamilyLadder;
+struct GradeFamily;
 const Catalogue& BuiltInCatalogue();
 
 // Resolves the crush values of the grade the board fields describe from each
@@ -13,6 +15,13 @@ const Catalogue& BuiltInCatalogue();
 // tabulated crush value in its family (the grade is not one the corrugator
 // makes).
 bool CalcCandidateStrength(CaseData& data, const Catalogue& catalogue = BuiltInCatalogue());
+
+// A family's papers at every step of the catalogue's ladder.
+FamilyLadder LadderPapersOf(const GradeFamily& family, const Catalogue& catalogue);
+
+// Looks up every family's ladder papers once, for all the searches to come;
+// for a catalogue whose data are complete.
+void PrepareLadderPapers(Catalogue& catalogue);
 
 // Climbs the catalogue's ladder of candidate grades, single wall and then
 // double wall, and leaves the lightest one whose GradeCfl reaches

@@ -1,5 +1,7 @@
 #include "catalogue/CatalogueFile.h"
 
+#include "board/GradeSearch.h"
+
 #include <toml++/toml.h>
 
 #include <algorithm>
@@ -361,7 +363,9 @@ CatalogueReading ReadCatalogue(std::string_view text, const std::string& file)
 {
     try {
         const toml::table root = toml::parse(text, file);
-        return {ReadRoot(root), std::nullopt};
+        Catalogue catalogue = ReadRoot(root);
+        PrepareLadderPapers(catalogue);
+        return {std::move(catalogue), std::nullopt};
     } catch (const toml::parse_error& error) {
         return {std::nullopt, CatalogueProblem{file, static_cast<int>(error.source().begin.line),
                                                static_cast<int>(error.source().begin.column),

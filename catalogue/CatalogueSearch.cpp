@@ -30,7 +30,8 @@ std::optional<std::string> FindCatalogueFile(const CatalogueSearchSystem& system
     return std::nullopt;
 }
 
-CatalogueReading LoadRunCatalogue(const CatalogueSearchSystem& system, const std::optional<std::string>& named)
+CatalogueReading LoadRunCatalogue(const CatalogueSearchSystem& system,
+                                  const std::optional<std::string>& named)
 {
     const std::optional<std::string> path = FindCatalogueFile(system, named);
     if (!path)

@@ -1,8 +1,13 @@
 #include "board/BoardStrength.h"
 
+#include "board/Catalogue.h"
 #include "support/Boards.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
 
 namespace vantrel {
 namespace {
@@ -90,6 +95,60 @@ TEST(McKeeRoot, TakesThePerimeterInCentimetres)
 {
     EXPECT_DOUBLE_EQ(McKeeRoot(0.25, 16000), 20);
     EXPECT_EQ(McKeeRoot(0.25, -16000), 0);
+}
+
+// Whether the shortcut keeps to the full estimate: it may only turn away a
+// board whose failure load falls short.
+::testing::AssertionResult KeepsToTheEstimate(const BoardSection& section, float perimeter, float required,
+                                              const Catalogue& catalogue = BuiltInCatalogue())
+{
+    const float load = CaseFailureLoad(section, perimeter, catalogue);
+    if (!ShortfallTest(required, perimeter, catalogue).FallsClearlyShort(section) || load < required)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "turned away a board of " << load << " kg for " << required << " kg (ECT " << section.ect
+           << ", caliper " << section.caliper << ", perimeter " << perimeter << ")";
+}
+
+TEST(ShortfallTest, TurnsAwayOnlyBoardsThatFallShort)
+{
+    // Requirements on both sides of each load by a rounding or a kilogram,
+    // where the rounding of the load decides; loads anywhere in a kilogram.
+    std::mt19937 random(19);
+    std::uniform_real_distribution<float> ect(0.5f, 25), caliper(0.05f, 1.5f), perimeter(100, 8000);
+    for (int board = 0; board < 100000; ++board) {
+        const BoardSection section{ect(random), caliper(random)};
+        const float at = perimeter(random);
+        const float load = CaseFailureLoad(section, at, BuiltInCatalogue());
+        for (const float required : {load, std::nextafter(load, 0.0f), std::nextafter(load, 1e9f),
+                                     load - 0.5f, load + 0.5f, load + 1, load - 1})
+            ASSERT_TRUE(KeepsToTheEstimate(section, at, required));
+        // A board of half the load needed is what the shortcut is for.
+        EXPECT_TRUE(ShortfallTest(2 * load + 2, at, BuiltInCatalogue()).FallsClearlyShort(section));
+    }
+}
+
+TEST(ShortfallTest, LeavesOddRequirementsAndBoardsToTheEstimate)
+{
+    const float huge = std::numeric_limits<float>::max();
+    const float infinite = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const BoardSection typical{6.35f, 0.308f};
+    // A load beyond the float range is held at the largest float.
+    const BoardSection immense{1e19f, 7e35f};
+    for (const float required : {0.0f, -5.0f, 0.2f, nan, infinite, huge, 4e37f, 3e38f})
+        for (const BoardSection& section : {typical, immense, BoardSection{0, 0.3f}, BoardSection{-6, 0.3f},
+                                            BoardSection{6.35f, -0.3f}, BoardSection{nan, 0.3f}})
+            for (const float perimeter : {1400.0f, 0.0f, -1400.0f, 1e-30f, huge})
+                EXPECT_TRUE(KeepsToTheEstimate(section, perimeter, required));
+
+    // Only the McKee constant counts here.
+    Catalogue oddConstant;
+    for (const double constant : {0.0, -5.874, 1e-160, 1e200}) {
+        oddConstant.mcKeeConstant = constant;
+        for (const float required : {1.0f, 205.0f, huge})
+            EXPECT_TRUE(KeepsToTheEstimate(typical, 1400, required, oddConstant)) << constant;
+    }
 }
 
 } // namespace
