@@ -4,13 +4,16 @@
 //   requirement + grade search   per second on one core, and its cost in
 //                                bare McKee estimates
 //   RE-CALC                      the command to the window painted again,
-//                                against a bare window of labels and a chart
+//                                against a bare window of labels and a chart;
+//                                and once more with the chart rescaled
 //   start to the first prompt    time and peak memory, against a bare Qt
 //                                program that shows one text prompt
-//   main window shown            peak memory, against a bare Qt Charts window
+//   main window shown            time and peak memory, against a bare Qt
+//                                Charts window
 //   layer pattern                one layer of about 150 cases worked out,
 //                                against laying the same cases in a grid
 #include "bench/CoreBenchmarks.h"
+#include "bench/MachineText.h"
 #include "bench/ProcessMeasures.h"
 #include "bench/RecalcBenchmarks.h"
 
@@ -81,13 +84,14 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(QuietQt);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    using namespace vantrel::bench;
+    const std::string loadBefore = LoadText();
     vantrel::bench::RegisterCoreBenchmarks();
     vantrel::bench::RegisterRecalcBenchmarks();
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
-    using namespace vantrel::bench;
     constexpr int Starts = 31;
     const std::string probe = Beside(argv[0], "vantrel_probe");
     const ComparedStarts prompt =
@@ -98,19 +102,24 @@ int main(int argc, char* argv[])
     const double search = collector.nanoseconds[RequirementAndGradeSearchName];
     const double mckee = collector.nanoseconds[McKeeBaselineName];
     const double recalc = collector.nanoseconds[RecalcName];
+    const double rescaling = collector.nanoseconds[RescalingRecalcName];
     const double refresh = collector.nanoseconds[BareRefreshName];
+    std::printf("\nRan on %s; load average %s before, %s after.\n", MachineText().c_str(), loadBefore.c_str(),
+                LoadText().c_str());
     std::printf("\n%-34s %12s %12s %-4s %8s   %s\n", "", "Vantrel", "bare", "", "ratio", "goal");
     std::printf("%-34s %12.3f %12s %-4s %8s   %s\n", "requirement + grade search", 1e3 / search, "", "M/s",
                 "", "at least 5 M/s");
     Row("  cost in bare McKee estimates", search, mckee, "ns", "");
-    Row("RE-CALC, command to repainted", recalc / 1e6, refresh / 1e6, "ms", "under 2 ms");
+    Row("RE-CALC, command to repainted", recalc / 1e6, refresh / 1e6, "ms", "at most 1.5");
+    Row("  the chart's axis rescaled too", rescaling / 1e6, refresh / 1e6, "ms", "");
     Row("start to the first prompt", prompt.program.milliseconds, prompt.bare.milliseconds, "ms",
-        "at most 1.1");
+        "at most 1.05");
     Row("peak memory at the first prompt", prompt.program.megabytes, prompt.bare.megabytes, "MB",
+        "at most 1.15");
+    Row("start to the main window shown", window.program.milliseconds, window.bare.milliseconds, "ms",
         "at most 1.15");
     Row("peak memory, main window shown", window.program.megabytes, window.bare.megabytes, "MB",
         "at most 1.15");
-    Row("start to the main window shown", window.program.milliseconds, window.bare.milliseconds, "ms", "");
     Row("layer pattern of 144 cases", collector.nanoseconds[LayerPatternName] / 1e6,
         collector.nanoseconds[GridLayerName] / 1e6, "ms", "under 50 ms");
     return 0;

@@ -30,10 +30,13 @@ void Repaint(QWidget& window)
 }
 
 // "&RE-CALC" after the typical start-up, from the command to the window
-// painted again: labels, fields and chart. The pallets alternate between
-// one and two so that every round changes the grade, the figures and the
-// bars.
-void Recalc(benchmark::State& state)
+// painted again: labels, fields and chart. The entry alternates between
+// two values so that every round changes the grade, the figures and the
+// bars: the weight between 10 and 12 kg keeps the chart's scale (its tallest
+// bar is a reference grade), as the bare refresh keeps its axis; the
+// pallets between one and two also rescale the value axis, which Qt Charts
+// then lays out again, labels and all.
+void Recalc(benchmark::State& state, QLineEdit* Comp1::Fields::*entry, std::array<QString, 2> values)
 {
     test::PlatformDoubles doubles({"400", "300", "250", " 1400", "10", "5", "30"});
     Program program(doubles.platform());
@@ -42,10 +45,10 @@ void Recalc(benchmark::State& state)
         return;
     }
     Comp1& window = *program.window();
-    QLineEdit& pallets = *window.fields().Txtpal;
-    int round = 0;
+    QLineEdit& field = *(window.fields().*entry);
+    std::size_t round = 0;
     for (auto _ : state) {
-        pallets.setText(++round % 2 ? QStringLiteral("2") : QStringLiteral("1"));
+        field.setText(values[++round % 2]);
         program.events()->mnurecalc_Click();
         Repaint(window);
     }
@@ -87,7 +90,12 @@ void BareRefresh(benchmark::State& state)
 
 void RegisterRecalcBenchmarks()
 {
-    benchmark::RegisterBenchmark(RecalcName, Recalc)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(RecalcName, Recalc, &Comp1::Fields::Txtwgt,
+                                 std::array<QString, 2>{QStringLiteral("10"), QStringLiteral("12")})
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(RescalingRecalcName, Recalc, &Comp1::Fields::Txtpal,
+                                 std::array<QString, 2>{QStringLiteral("1"), QStringLiteral("2")})
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(BareRefreshName, BareRefresh)->Unit(benchmark::kMicrosecond);
 }
 

@@ -278,8 +278,11 @@ QLineEdit& Comp1Events::Field(ConditionField id) const
 // them already.
 void Comp1Events::ShowResults(const RefreshedTexts& fields)
 {
+    // A field that shows its text already keeps it, with its caret and its
+    // undo: writing it again would only repaint it.
     for (std::size_t index = 0; index < RefreshedFields.size(); ++index)
-        Field(RefreshedFields[index]).setText(ToQString(fields[index]));
+        if (QLineEdit& field = Field(RefreshedFields[index]); field.text() != ToQString(fields[index]))
+            field.setText(ToQString(fields[index]));
 
     const ResultTexts texts = ComposeResultTexts(m_data, m_data.SafetyFactor, m_catalogue);
     const Comp1::Labels& labels = m_window.labels();

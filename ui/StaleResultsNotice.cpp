@@ -15,19 +15,18 @@ constexpr TwipsRect NoticePlace{120, 2040, 3615, 255};
 
 void StaleResultsNotice::Show(bool stale)
 {
-    if (!stale) {
-        delete m_notice;
-        return;
+    // Made when first needed and then only hidden: a caption made and
+    // destroyed at each entry and each RE-CALC costs a relayout each time.
+    if (!m_notice && stale) {
+        m_notice = MakeCaption(*m_window.centralWidget(), "LblNotRecalculated",
+                               "Entries changed: choose RE-CALC", NoticePlace);
+        QPalette palette = m_notice->palette();
+        palette.setColor(QPalette::WindowText, QColor(192, 0, 0));
+        m_notice->setPalette(palette);
+        m_notice->setAccessibleName(QStringLiteral("The results do not follow the entries; choose RE-CALC"));
     }
     if (m_notice)
-        return;
-    m_notice = MakeCaption(*m_window.centralWidget(), "LblNotRecalculated", "Entries changed: choose RE-CALC",
-                           NoticePlace);
-    QPalette palette = m_notice->palette();
-    palette.setColor(QPalette::WindowText, QColor(192, 0, 0));
-    m_notice->setPalette(palette);
-    m_notice->setAccessibleName(QStringLiteral("The results do not follow the entries; choose RE-CALC"));
-    m_notice->show();
+        m_notice->setVisible(stale);
 }
 
 } // namespace vantrel

@@ -82,7 +82,11 @@ QtBarChart::QtBarChart(QWidget* parent)
     bars->addSeries(series);
     bars->legend()->hide();
     bars->setTitle(QString());
-    bars->setBackgroundRoundness(0);
+    // The view paints the white behind the chart: the chart's own background
+    // item is filled as a path, span by span, which Qt hands to its thread
+    // pool and waits for at every repaint.
+    bars->setBackgroundVisible(false);
+    setBackgroundBrush(Qt::white);
     bars->setAnimationOptions(QChart::NoAnimation);
     bars->layout()->setContentsMargins(0, 0, 0, 0);
     bars->setMargins(QMargins(2, 6, 6, QFontMetrics(axisFont).height() + 2 * LabelGap));
@@ -100,8 +104,9 @@ QtBarChart::QtBarChart(QWidget* parent)
     series->attachAxis(m_valueAxis);
 
     connect(bars, &QChart::plotAreaChanged, this, &QtBarChart::PlaceLabels);
-    // A picture, not a control: the keyboard passes it by.
-    setRenderHint(QPainter::Antialiasing);
+    // A picture, not a control: the keyboard passes it by. On the screen it
+    // is drawn without antialiasing, which keeps the bars and gridlines
+    // sharp and cheap to paint; print-outs are drawn with it.
     setInteractive(false);
     setFocusPolicy(Qt::NoFocus);
     viewport()->setFocusPolicy(Qt::NoFocus);
@@ -130,20 +135,32 @@ void QtBarChart::SetValue(double value)
     m_points[m_selected].value = value;
 }
 
+// Only what changed is handed to Qt Charts: each value, label and axis
+// setting it takes in lays out and repaints part of the chart again.
 void QtBarChart::Redraw()
 {
     double largest = 0.0;
+    bool relabelled = false;
     for (std::size_t index = 0; index < m_points.size(); ++index) {
         const Point& point = m_points[index];
-        m_bars->replace(static_cast<int>(index), point.value);
-        m_labels[index]->setText(point.label);
+        const int bar = static_cast<int>(index);
+        if (m_bars->at(bar) != point.value)
+            m_bars->replace(bar, point.value);
+        if (m_labels[index]->text() != point.label) {
+            m_labels[index]->setText(point.label);
+            relabelled = true;
+        }
         largest = std::max(largest, point.value);
     }
     const ValueScale scale = NiceScale(largest);
-    m_valueAxis->setRange(0.0, scale.top);
-    m_valueAxis->setTickCount(scale.tickCount);
-    PlaceLabels();
-    setAccessibleDescription(SpokenBars());
+    if (m_valueAxis->min() != 0.0 || m_valueAxis->max() != scale.top)
+        m_valueAxis->setRange(0.0, scale.top);
+    if (m_valueAxis->tickCount() != scale.tickCount)
+        m_valueAxis->setTickCount(scale.tickCount);
+    if (relabelled)
+        PlaceLabels();
+    if (const QString spoken = SpokenBars(); accessibleDescription() != spoken)
+        setAccessibleDescription(spoken);
 }
 
 // The bars as a screen reader says them: "REQCFL 205.2 kg, GRDCFL 225 kg, ...".
