@@ -1,5 +1,7 @@
 #include "platform/qt/HelpWindow.h"
 
+#include <QFileInfo>
+
 #include <QDockWidget>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -69,7 +71,10 @@ bool HelpWindow::OpenHelpFile(const QString& helpFile)
     // one lasts as long as the window.
     m_engine = new QHelpEngine(m_collectionFolder.filePath(QStringLiteral("vantrel.qhc")), this);
     m_engine->setReadOnly(false);
-    if (!m_engine->setupData() || !m_engine->registerDocumentation(helpFile)) {
+    // The collection keeps the file's place relative to its own folder: a
+    // file named relative to the working folder (found through a relative
+    // entry of PATH) would be looked for beside the collection.
+    if (!m_engine->setupData() || !m_engine->registerDocumentation(QFileInfo(helpFile).absoluteFilePath())) {
         m_problem = m_engine->error();
         delete m_engine;
         m_engine = nullptr;

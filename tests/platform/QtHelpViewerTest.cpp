@@ -2,6 +2,7 @@
 #include "platform/qt/HelpWindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QHelpEngine>
 #include <QHelpSearchEngine>
 #include <QSignalSpy>
@@ -59,6 +60,18 @@ TEST(QtHelpViewer, FollowsLinksBetweenTopics)
     browser.setSource(materials);
     EXPECT_EQ(browser.documentTitle(), QStringLiteral("Materials"));
     EXPECT_FALSE(browser.toPlainText().isEmpty());
+}
+
+// A help file found through a relative entry of PATH, "build" say, is
+// named relative to the working folder.
+TEST(QtHelpViewer, OpensAHelpFileNamedRelativeToTheWorkingFolder)
+{
+    const QString relative = QDir::current().relativeFilePath(QString::fromStdString(HelpFile));
+    ASSERT_FALSE(QDir::isAbsolutePath(relative));
+    QtHelpViewer viewer({});
+    viewer.ShowTopic(relative.toStdString(), 1008);
+    EXPECT_EQ(viewer.window()->browser().documentTitle(), QStringLiteral("Materials"));
+    EXPECT_FALSE(viewer.window()->browser().toPlainText().isEmpty());
 }
 
 TEST(QtHelpViewer, SearchesTheTopics)
