@@ -8,7 +8,7 @@
 #include "platform/qt/PrintQueue.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFileChooser.h"
-#include "platform/qt/QtHelpViewer.h"
+#include "platform/qt/DeferredHelpViewer.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtProgramControl.h"
 #include "platform/qt/QtSystemServices.h"
@@ -47,7 +47,7 @@ int RunProgram(const std::optional<std::string>& catalogueFile, const std::optio
     PrintQueue printQueue;
     QtPrinter printer;
     QtSystemServices system;
-    QtHelpViewer help(HelpFileCandidates(system));
+    DeferredHelpViewer help(HelpFileCandidates(system));
     QtFileChooser files;
 
     const CatalogueReading reading = LoadRunCatalogue(SearchSystemOf(system), catalogueFile);

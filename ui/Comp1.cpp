@@ -1,5 +1,6 @@
 #include "ui/Comp1.h"
 
+#include "platform/qt/DeferredParts.h"
 #include "platform/qt/QtBarChart.h"
 #include "ui/TwipsControls.h"
 #include "ui/WindowFont.h"
@@ -266,7 +267,7 @@ void Comp1::CreateControls(QWidget& client)
     divider->setFrameStyle(QFrame::VLine | QFrame::Plain);
     PlaceAtTwips(*divider, DividerPlace);
 
-    m_graph = new QtBarChart(&client);
+    m_graph = MakeBarChart(&client);
     m_graph->setObjectName(QStringLiteral("Graph1"));
     PlaceAtTwips(*m_graph, GraphPlace);
 }

@@ -1,8 +1,7 @@
 #include "platform/qt/HelpWindow.h"
 
-#include <QFileInfo>
-
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpLink>

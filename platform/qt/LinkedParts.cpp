@@ -1,0 +1,16 @@
+#include "platform/HelpViewer.h"
+#include "platform/qt/DeferredParts.h"
+
+namespace vantrel {
+
+QtBarChart* MakeBarChart(QWidget* parent)
+{
+    return vantrel_make_bar_chart(parent);
+}
+
+std::unique_ptr<HelpViewer> MakeHelpViewer(const std::vector<std::string>& searched)
+{
+    return std::unique_ptr<HelpViewer>(vantrel_make_help_viewer(searched));
+}
+
+} // namespace vantrel
