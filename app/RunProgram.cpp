@@ -18,9 +18,11 @@
 
 #include <QApplication>
 
+// Standard error through stdio: <iostream>'s streams would be set up at
+// every start, before the first prompt.
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
+#include <sstream>
 
 namespace vantrel {
 namespace {
@@ -73,7 +75,7 @@ int RunProgram(const std::optional<std::string>& catalogueFile, const std::optio
         if (!endingOnSignal)
             ReportIfUnprinted(dialogs, outcome);
         else if (!outcome.printed)
-            std::cerr << UnprintedMessage(outcome, "\n") << std::endl;
+            std::fprintf(stderr, "%s\n", UnprintedMessage(outcome, "\n").c_str());
     });
 
     // The first signal ends the program the normal way, releasing the print
@@ -83,15 +85,17 @@ int RunProgram(const std::optional<std::string>& catalogueFile, const std::optio
     int endingSignal = 0;
     const auto endOnSignal = [&](int signal) {
         endingOnSignal = true;
-        program.EndOnSignal(std::cerr);
+        std::ostringstream errors;
+        program.EndOnSignal(errors);
+        std::fputs(errors.str().c_str(), stderr);
         printQueue.WaitUntilDone();
         return 128 + signal;
     };
     const EndingSignals endingSignals([&](int signal) {
         if (ending) {
             if (printQueue.Busy())
-                std::cerr << "A print-out was still being sent to the printer and may not have printed."
-                          << std::endl;
+                std::fputs("A print-out was still being sent to the printer and may not have printed.\n",
+                           stderr);
             std::fflush(nullptr);
             std::_Exit(128 + signal);
         }
