@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace vantrel {
@@ -32,12 +31,21 @@ QString TitleOrDefault(const std::string& title)
 }
 
 // Numbered menus (" 1 - Test 1", "  3 - BC  Flute") line their choices up
-// only in a fixed-pitch font.
+// only in a fixed-pitch font: a line of blanks, one letter or digit and
+// " - ". Told without a regular expression, whose compiling would hold up
+// the first prompt.
 bool IsNumberedMenu(const QString& text)
 {
-    static const QRegularExpression menuLine(QStringLiteral("^ +\\w - "),
-                                             QRegularExpression::MultilineOption);
-    return menuLine.match(text).hasMatch();
+    for (const QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        qsizetype blanks = 0;
+        while (blanks < line.size() && line[blanks] == QLatin1Char(' '))
+            ++blanks;
+        const QStringView rest = line.mid(blanks);
+        if (blanks > 0 && rest.size() >= 4 && (rest[0].isLetterOrNumber() || rest[0] == QLatin1Char('_')) &&
+            rest.mid(1, 3) == QLatin1String(" - "))
+            return true;
+    }
+    return false;
 }
 
 // The system's fixed font is not always flagged as fixed pitch (some
