@@ -7,6 +7,7 @@
 #include "platform/qt/DeferredHelpViewer.h"
 #include "platform/qt/EndingSignals.h"
 #include "platform/qt/PrintQueue.h"
+#include "platform/qt/ProgramStyle.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFileChooser.h"
 #include "platform/qt/QtPrinter.h"
@@ -44,6 +45,7 @@ void CloseQuestions()
 
 int RunProgram(const std::optional<std::string>& catalogueFile, const std::optional<std::string>& caseFile)
 {
+    QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
     QtDialogs dialogs;
     QtProgramControl control;
     PrintQueue printQueue;
