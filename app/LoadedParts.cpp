@@ -1,4 +1,4 @@
-// The chart and the help window from the module beside the program, or
+// The chart and the help viewer from the module beside the program, or
 // where the installed program keeps it: loaded with the first of them made,
 // after the start-up prompts, so that no prompt waits for Qt Charts or Qt
 // Help to load.
