@@ -20,8 +20,8 @@ struct CaseResult {
     // strong enough, but always those of a board chosen by hand.
     std::string grade;
     std::string fluting;
-    float gradeCfl;      // kg
-    float requiredCfl;   // kg
+    float gradeCfl;    // kg
+    float requiredCfl; // kg
     float gradeEct;
     std::optional<float> requiredEct;
     std::optional<float> safetyFactor; // the grade's: its load over the unfactored one

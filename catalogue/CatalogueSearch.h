@@ -28,6 +28,7 @@ std::optional<std::string> FindCatalogueFile(const CatalogueSearchSystem& system
 
 // The catalogue a run found, read: nothing to read, or the catalogue, or
 // the fault that stops it.
-CatalogueReading LoadRunCatalogue(const CatalogueSearchSystem& system, const std::optional<std::string>& named);
+CatalogueReading LoadRunCatalogue(const CatalogueSearchSystem& system,
+                                  const std::optional<std::string>& named);
 
 } // namespace vantrel

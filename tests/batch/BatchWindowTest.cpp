@@ -49,7 +49,8 @@ public:
     explicit WindowUser(const C& row)
         : m_dialogs({row[C::Length], row[C::Width], row[C::Depth], row[C::Perimeter], row[C::Weight],
                      row[C::Layers], row[C::Days]}),
-          m_program({m_dialogs, m_doubles.control, m_doubles.printer, m_doubles.system, m_doubles.help, m_doubles.files})
+          m_program({m_dialogs, m_doubles.control, m_doubles.printer, m_doubles.system, m_doubles.help,
+                     m_doubles.files})
     {
         EXPECT_EQ(m_program.Start(), Flow::Continue);
         EXPECT_TRUE(m_dialogs.ScriptDone());
