@@ -1,6 +1,6 @@
 #include "ui/Comp1.h"
 
-#include "platform/qt/DeferredParts.h"
+#include "platform/qt/ChartHelpModule.h"
 #include "platform/qt/QtBarChart.h"
 #include "ui/TwipsControls.h"
 #include "ui/WindowFont.h"

@@ -1,6 +1,6 @@
 #include "platform/qt/DeferredHelpViewer.h"
 
-#include "platform/qt/DeferredParts.h"
+#include "platform/qt/ChartHelpModule.h"
 
 namespace vantrel {
 

@@ -9,7 +9,7 @@
 namespace vantrel {
 
 // The help viewer made when help is first asked for, so that Qt Help is
-// loaded only then (DeferredParts).
+// loaded only then (ChartHelpModule).
 class DeferredHelpViewer : public HelpViewer {
 public:
     // `searched` are the places the help file was looked for.

@@ -1,4 +1,4 @@
-#include "platform/qt/DeferredParts.h"
+#include "platform/qt/ChartHelpModule.h"
 
 #include "platform/qt/QtBarChart.h"
 #include "platform/qt/QtHelpViewer.h"

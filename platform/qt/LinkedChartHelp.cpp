@@ -1,5 +1,5 @@
 #include "platform/HelpViewer.h"
-#include "platform/qt/DeferredParts.h"
+#include "platform/qt/ChartHelpModule.h"
 
 namespace vantrel {
 

@@ -2,7 +2,7 @@
 // where the installed program keeps it: loaded with the first of them made,
 // after the start-up prompts, so that no prompt waits for Qt Charts or Qt
 // Help to load.
-#include "platform/qt/DeferredParts.h"
+#include "platform/qt/ChartHelpModule.h"
 
 #include "platform/HelpViewer.h"
 
@@ -29,12 +29,12 @@ struct Makers {
 // path.
 QStringList ModuleCandidates()
 {
-#ifdef VANTREL_PARTS_FILE
-    return {QStringLiteral(VANTREL_PARTS_FILE)};
+#ifdef VANTREL_MODULE_FILE
+    return {QStringLiteral(VANTREL_MODULE_FILE)};
 #else
     const QString folder = QCoreApplication::applicationDirPath();
-    return {folder + QStringLiteral("/vantrel-parts.so"),
-            folder + QStringLiteral("/" VANTREL_PARTS_FROM_PROGRAM "/vantrel-parts.so")};
+    return {folder + QStringLiteral("/vantrel-chart-help.so"),
+            folder + QStringLiteral("/" VANTREL_MODULE_FROM_PROGRAM "/vantrel-chart-help.so")};
 #endif
 }
 

@@ -15,10 +15,10 @@ class QtBarChart;
 // Qt Charts and Qt Help: libraries that, with the OpenGL and SQL ones they
 // bring, would slow every start before the first prompt is up. The program
 // loads them from a module of their own when it makes the first of them
-// (LoadedParts); the tests and tools that build the windows in their own
-// process link them in (LinkedParts).
+// (LoadedChartHelp); the tests and tools that build the windows in their own
+// process link them in (LinkedChartHelp).
 QtBarChart* MakeBarChart(QWidget* parent);
-// None when the parts cannot be loaded; the user has been told why.
+// None when the module cannot be loaded; the user has been told why.
 std::unique_ptr<HelpViewer> MakeHelpViewer(const std::vector<std::string>& searched);
 
 } // namespace vantrel
