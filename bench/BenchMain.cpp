@@ -58,7 +58,7 @@ private:
 
 void Row(const char* what, double program, double bare, const char* unit, const char* goal)
 {
-    std::printf("%-34s %12.3f %12.3f %-4s %8.2f   %s\n", what, program, bare, unit, program / bare, goal);
+    std::printf("%-34s %12.4g %12.4g %-4s %8.3g   %s\n", what, program, bare, unit, program / bare, goal);
 }
 
 std::string Beside(const char* argv0, const char* program)
@@ -107,7 +107,7 @@ int main(int argc, char* argv[])
     std::printf("\nRan on %s; load average %s before, %s after.\n", MachineText().c_str(), loadBefore.c_str(),
                 LoadText().c_str());
     std::printf("\n%-34s %12s %12s %-4s %8s   %s\n", "", "Vantrel", "bare", "", "ratio", "goal");
-    std::printf("%-34s %12.3f %12s %-4s %8s   %s\n", "requirement + grade search", 1e3 / search, "", "M/s",
+    std::printf("%-34s %12.4g %12s %-4s %8s   %s\n", "requirement + grade search", 1e3 / search, "", "M/s",
                 "", "at least 5 M/s");
     Row("  cost in bare McKee estimates", search, mckee, "ns", "");
     Row("RE-CALC, command to repainted", recalc / 1e6, refresh / 1e6, "ms", "at most 1.5");
