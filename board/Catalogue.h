@@ -107,8 +107,11 @@ struct Catalogue {
 
     // Each family's ladder papers, in the order of `families`, once the
     // catalogue is complete (PrepareLadderPapers); a search works out any
-    // family it does not find here itself.
+    // family it does not find here itself. And where among them are the
+    // fluting and centre liner families every search climbs with.
     std::vector<FamilyLadder> ladderPapers;
+    std::optional<std::size_t> flutingLadder;
+    std::optional<std::size_t> centreLadder;
 
     // The grade dialog's menus: flute (below the case's size), liner
     // families, fluting families.

@@ -139,6 +139,16 @@ struct PassLadders {
     const TablePaper* centre;
 };
 
+// The ladder of the fluting or centre liner family, which every search
+// climbs with: where it was found once the ladders were prepared.
+const FamilyLadder* SearchLadderOf(const std::optional<std::size_t>& prepared, std::string_view familyCode,
+                                   const Catalogue& catalogue, std::forward_list<FamilyLadder>& worked)
+{
+    if (prepared && *prepared < catalogue.ladderPapers.size())
+        return &catalogue.ladderPapers[*prepared];
+    return LadderOf(familyCode, catalogue, worked);
+}
+
 // The paper a family's ladder has at a step for one use; none where the
 // family is unknown or its table holds no crush value there.
 const TablePaper* StepPaper(const FamilyLadder* ladder,
@@ -201,6 +211,14 @@ void PrepareLadderPapers(Catalogue& catalogue)
     catalogue.ladderPapers.clear();
     for (const GradeFamily& family : catalogue.families)
         catalogue.ladderPapers.push_back(LadderPapersOf(family, catalogue));
+    const auto indexOf = [&catalogue](std::string_view familyCode) -> std::optional<std::size_t> {
+        const GradeFamily* family = FindGradeFamily(familyCode, catalogue);
+        if (!family)
+            return std::nullopt;
+        return static_cast<std::size_t>(family - catalogue.families.data());
+    };
+    catalogue.flutingLadder = indexOf(catalogue.flutingFamily);
+    catalogue.centreLadder = indexOf(catalogue.centreFamily);
 }
 
 void FindRecommendedGrade(CaseData& data, const Catalogue& catalogue)
@@ -212,10 +230,11 @@ void FindRecommendedGrade(CaseData& data, const Catalogue& catalogue)
     // Both passes climb with the same papers and the same requirement; only
     // the flute changes.
     std::forward_list<FamilyLadder> worked;
-    PassLadders ladders{LadderOf(data.OuterLinerType, catalogue, worked),
-                        LadderOf(data.InnerLinerType, catalogue, worked),
-                        LadderOf(data.FlutingType, catalogue, worked), nullptr};
-    if (const FamilyLadder* centres = LadderOf(data.CentreLinerType, catalogue, worked);
+    PassLadders ladders{
+        LadderOf(data.OuterLinerType, catalogue, worked), LadderOf(data.InnerLinerType, catalogue, worked),
+        SearchLadderOf(catalogue.flutingLadder, data.FlutingType, catalogue, worked), nullptr};
+    if (const FamilyLadder* centres =
+            SearchLadderOf(catalogue.centreLadder, data.CentreLinerType, catalogue, worked);
         centres && centres->centre)
         ladders.centre = &*centres->centre;
     const ShortfallTest shortfall(data.RequiredCfl, data.WorkingPerimeter, catalogue);
