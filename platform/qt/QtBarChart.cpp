@@ -135,30 +135,23 @@ void QtBarChart::SetValue(double value)
     m_points[m_selected].value = value;
 }
 
-// Only what changed is handed to Qt Charts: each value, label and axis
-// setting it takes in lays out and repaints part of the chart again.
 void QtBarChart::Redraw()
 {
     double largest = 0.0;
-    bool relabelled = false;
     for (std::size_t index = 0; index < m_points.size(); ++index) {
         const Point& point = m_points[index];
+        // A bar set lays the chart out again at every value it takes, the
+        // same or not; the axis and the text items pass over unchanged ones.
         const int bar = static_cast<int>(index);
         if (m_bars->at(bar) != point.value)
             m_bars->replace(bar, point.value);
-        if (m_labels[index]->text() != point.label) {
-            m_labels[index]->setText(point.label);
-            relabelled = true;
-        }
+        m_labels[index]->setText(point.label);
         largest = std::max(largest, point.value);
     }
     const ValueScale scale = NiceScale(largest);
-    if (m_valueAxis->min() != 0.0 || m_valueAxis->max() != scale.top)
-        m_valueAxis->setRange(0.0, scale.top);
-    if (m_valueAxis->tickCount() != scale.tickCount)
-        m_valueAxis->setTickCount(scale.tickCount);
-    if (relabelled)
-        PlaceLabels();
+    m_valueAxis->setRange(0.0, scale.top);
+    m_valueAxis->setTickCount(scale.tickCount);
+    PlaceLabels();
     if (const QString spoken = SpokenBars(); accessibleDescription() != spoken)
         setAccessibleDescription(spoken);
 }
