@@ -8,6 +8,7 @@
 #include "caselist/CaseFile.h"
 #include "fuzz/FuzzCase.h"
 #include "support/RecordDifferences.h"
+#include "support/ResavedCase.h"
 
 #include <cstdint>
 #include <sstream>
@@ -52,12 +53,7 @@ void CheckOpened(std::string_view bytes)
     fuzz::CheckCase(data);
 
     SavedCase again = *reading.saved;
-    again.input = CaseInputOf(data, input.safetyFactor.value_or(data.SafetyFactor), input.board.has_value());
-    again.input.customer = input.customer;
-    again.input.reference = input.reference;
-    again.input.notes = input.notes;
-    again.input.palletSize = input.palletSize;
-    again.input.overhang = input.overhang;
+    again.input = test::ResavedInput(input, data);
     const std::string text = CaseFileText(again);
     const CaseFileReading reread = ReadCaseText(text);
     Require(reread.saved.has_value(), "a saved case opens again", reread.problem);

@@ -3,7 +3,9 @@
 #include "board/Catalogue.h"
 #include "board/PaperGrades.h"
 #include "caselist/CaseBuilding.h"
+#include "support/Boards.h"
 #include "support/RecordDifferences.h"
+#include "support/ResavedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +17,8 @@ namespace {
 // A random paper the menu offers, with a crush value.
 PaperChoice RandomPaper(const NumberedMenu& menu, std::mt19937& random)
 {
-    for (;;) {
-        const MenuEntry& entry = menu.entries[random() % menu.entries.size()];
-        const GradeFamily* family = FindGradeFamily(entry.code);
-        if (!family)
-            continue;
-        const PaperGrade& grade = family->table->grades[random() % family->table->grades.size()];
-        if (grade.crush)
-            return {entry.code, grade.grammage};
-    }
+    const test::OfferedGrade offered = test::RandomOfferedGrade(menu, random);
+    return {offered.entry.code, offered.grade.grammage};
 }
 
 // Every kind of case a user makes at the window: sizes typed in inches,
@@ -90,14 +85,7 @@ TEST(CaseFile, EveryKindOfCaseReadsBackAsTheSameCase)
     for (int round = 0; round < 3000; ++round) {
         const CaseInput original = RandomCase(random);
         const CaseData window = BuildCase(original);
-        SavedCase saved{CaseInputOf(window, original.safetyFactor.value_or(window.SafetyFactor),
-                                    original.board.has_value()),
-                        {}};
-        saved.input.customer = original.customer;
-        saved.input.reference = original.reference;
-        saved.input.notes = original.notes;
-        saved.input.palletSize = original.palletSize;
-        saved.input.overhang = original.overhang;
+        const SavedCase saved{test::ResavedInput(original, window), {}};
 
         const std::string text = CaseFileText(saved);
         const CaseFileReading reading = ReadCaseText(text);

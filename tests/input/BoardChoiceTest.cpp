@@ -22,15 +22,8 @@ struct PaperAnswers {
 
 PaperAnswers RandomPaper(const NumberedMenu& menu, std::mt19937& random)
 {
-    for (;;) {
-        const MenuEntry& entry = menu.entries[random() % menu.entries.size()];
-        const GradeFamily* family = FindGradeFamily(entry.code);
-        if (!family)
-            continue;
-        const PaperGrade& grade = family->table->grades[random() % family->table->grades.size()];
-        if (grade.crush)
-            return {entry.key, grade.key};
-    }
+    const test::OfferedGrade offered = test::RandomOfferedGrade(menu, random);
+    return {offered.entry.key, offered.grade.key};
 }
 
 // Whatever the grade dialog is answered, the board it leaves reads back as a

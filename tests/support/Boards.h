@@ -1,11 +1,13 @@
 #pragma once
 
 #include "board/BoardConstants.h"
+#include "board/Catalogue.h"
 #include "board/PaperGrades.h"
 #include "record/CaseData.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace vantrel::test {
@@ -14,6 +16,26 @@ struct Paper {
     std::string family;
     float weight;
 };
+
+// A random entry of a paper menu and a grade of its family that holds a
+// crush value, so a board made of it can be worked out.
+struct OfferedGrade {
+    const MenuEntry& entry;
+    const PaperGrade& grade;
+};
+
+inline OfferedGrade RandomOfferedGrade(const NumberedMenu& menu, std::mt19937& random)
+{
+    for (;;) {
+        const MenuEntry& entry = menu.entries[random() % menu.entries.size()];
+        const GradeFamily* family = FindGradeFamily(entry.code);
+        if (!family)
+            continue;
+        const PaperGrade& grade = family->table->grades[random() % family->table->grades.size()];
+        if (grade.crush)
+            return {entry, grade};
+    }
+}
 
 // Sets one paper as the grade dialog would: family code, grammage, the
 // tabulated crush value and its conversion.
