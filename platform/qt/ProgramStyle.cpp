@@ -1,5 +1,6 @@
 #include "platform/qt/ProgramStyle.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QIconEngine>
 #include <QPainter>
@@ -52,14 +53,20 @@ ProgramStyle::ProgramStyle(const QString& styleName) : QProxyStyle(QStyleFactory
 
 void ProgramStyle::polish(QWidget* widget)
 {
-    // Fusion draws group boxes with an image of its own, which Qt reads by
-    // trying every image format plugin in turn: two milliseconds before the
-    // main window first shows. Read once as the PNG it is, before the first
-    // group box is drawn, it is found in the pixmap cache, whose key does
-    // not hold the format.
+    // Fusion draws group boxes with a PNG of its own. Qt offers every image
+    // file to each image format plugin before its built-in PNG reader, which
+    // loads all the plugins (and Qt SVG with one): over a millisecond before
+    // the main window first shows. Read once while no plugin folder is set,
+    // the image is found in the pixmap cache (whose key holds neither format
+    // nor folders) when the first group box is drawn. Setting the folders
+    // back lets the plugin loaders find the plugins again; none is loaded
+    // until an image needs one.
     if (!m_groupBoxImageRead && qobject_cast<QGroupBox*>(widget) &&
         baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {
+        const QStringList pluginFolders = QCoreApplication::libraryPaths();
+        QCoreApplication::setLibraryPaths({});
         QPixmap(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "PNG");
+        QCoreApplication::setLibraryPaths(pluginFolders);
         m_groupBoxImageRead = true;
     }
     QProxyStyle::polish(widget);

@@ -8,7 +8,8 @@ namespace vantrel {
 // trying every image format plugin Qt has before the main window shows. The
 // icons of the extension buttons a menu bar or tool bar shows when its items
 // do not fit are looked up only when first drawn (in this program's windows
-// the buttons rarely show), and Fusion's group box image is read as a PNG.
+// the buttons rarely show), and Fusion's group box image is read as a PNG
+// with no plugin in the way.
 class ProgramStyle : public QProxyStyle {
 public:
     // Works like `styleName`, as QStyleFactory makes it.
