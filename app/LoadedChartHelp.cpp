@@ -1,7 +1,8 @@
-// The chart and the help viewer from the module beside the program, or
-// where the installed program keeps it: loaded with the first of them made,
-// after the start-up prompts, so that no prompt waits for Qt Charts or Qt
-// Help to load.
+// The chart and the help viewer from their modules beside the program, or
+// where the installed program keeps them: each loaded when the first of its
+// kind is made, the chart after the start-up prompts, so that no prompt
+// waits for Qt Charts, and the help viewer when help is first shown, so that
+// neither the prompts nor the main window wait for Qt Help.
 #include "platform/qt/ChartHelpModule.h"
 
 #include "platform/HelpViewer.h"
@@ -17,81 +18,77 @@
 namespace vantrel {
 namespace {
 
-struct Makers {
-    decltype(&vantrel_make_bar_chart) barChart = nullptr;
-    decltype(&vantrel_make_help_viewer) helpViewer = nullptr;
-    QString problem;
-};
-
-// Where the module may be: a fixed place for the tools built beside the
+// Where a module may be: a fixed folder for the tools built beside the
 // program, else beside the program and in the installed program's library
 // folder, both found from the program's own folder, never from a search
 // path.
-QStringList ModuleCandidates()
+QStringList ModuleCandidates(const QString& fileName)
 {
-#ifdef VANTREL_MODULE_FILE
-    return {QStringLiteral(VANTREL_MODULE_FILE)};
+#ifdef VANTREL_MODULE_FOLDER
+    return {QStringLiteral(VANTREL_MODULE_FOLDER "/") + fileName};
 #else
     const QString folder = QCoreApplication::applicationDirPath();
-    return {folder + QStringLiteral("/vantrel-chart-help.so"),
-            folder + QStringLiteral("/" VANTREL_MODULE_FROM_PROGRAM "/vantrel-chart-help.so")};
+    return {folder + QLatin1Char('/') + fileName,
+            folder + QStringLiteral("/" VANTREL_MODULE_FROM_PROGRAM "/") + fileName};
 #endif
 }
 
-const Makers& LoadedMakers()
+// A module's maker, or why there is none.
+template <typename Maker> struct Loaded {
+    Maker make = nullptr;
+    QString problem;
+};
+
+template <typename Maker> Loaded<Maker> Load(const QString& fileName, const char* makerName)
 {
-    static const Makers makers = [] {
-        Makers found;
-        QStringList problems;
-        for (const QString& file : ModuleCandidates()) {
-            // The library stays loaded when the object goes.
-            QLibrary module(file);
-            module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-            if (module.load()) {
-                found.barChart =
-                    reinterpret_cast<decltype(found.barChart)>(module.resolve("vantrel_make_bar_chart"));
-                found.helpViewer =
-                    reinterpret_cast<decltype(found.helpViewer)>(module.resolve("vantrel_make_help_viewer"));
-                if (found.barChart && found.helpViewer)
-                    return found;
-            }
-            problems.append(module.errorString());
+    Loaded<Maker> found;
+    QStringList problems;
+    for (const QString& file : ModuleCandidates(fileName)) {
+        // The library stays loaded when the object goes.
+        QLibrary module(file);
+        module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        if (module.load()) {
+            found.make = reinterpret_cast<Maker>(module.resolve(makerName));
+            if (found.make)
+                return found;
         }
-        found.problem = problems.join(QLatin1Char('\n'));
-        return found;
-    }();
-    return makers;
+        problems.append(module.errorString());
+    }
+    found.problem = problems.join(QLatin1Char('\n'));
+    return found;
 }
 
 } // namespace
 
 QtBarChart* MakeBarChart(QWidget* parent)
 {
-    const Makers& makers = LoadedMakers();
-    if (!makers.barChart) {
+    static const auto chart =
+        Load<decltype(&vantrel_make_bar_chart)>(QStringLiteral("vantrel-chart.so"), "vantrel_make_bar_chart");
+    if (!chart.make) {
         // A program without its module is installed only in part: there is
         // no main window to show, and nothing has been printed yet.
         const QString text =
             QStringLiteral("The main window cannot be shown: its chart cannot be loaded.\n\n") +
-            makers.problem;
+            chart.problem;
         std::fprintf(stderr, "vantrel: %s\n", qPrintable(text));
         QMessageBox::critical(nullptr, QStringLiteral("Vantrel"), text);
         std::fflush(nullptr);
         std::_Exit(EXIT_FAILURE);
     }
-    return makers.barChart(parent);
+    return chart.make(parent);
 }
 
 std::unique_ptr<HelpViewer> MakeHelpViewer(const std::vector<std::string>& searched)
 {
-    const Makers& makers = LoadedMakers();
-    if (!makers.helpViewer) {
+    static const auto help = Load<decltype(&vantrel_make_help_viewer)>(QStringLiteral("vantrel-help.so"),
+                                                                       "vantrel_make_help_viewer");
+    if (!help.make) {
         QMessageBox::warning(nullptr, QStringLiteral("Vantrel"),
                              QStringLiteral("Help cannot be shown: the help viewer cannot be loaded.\n\n") +
-                                 makers.problem);
+                                 help.problem);
         return nullptr;
     }
-    return std::unique_ptr<HelpViewer>(makers.helpViewer(searched));
+    return std::unique_ptr<HelpViewer>(help.make(searched));
 }
 
 } // namespace vantrel
