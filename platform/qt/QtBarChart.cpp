@@ -97,6 +97,9 @@ QtBarChart::QtBarChart(QWidget* parent)
     }
 
     m_valueAxis->setLabelsFont(axisFont);
+    // The axis has no title, but Qt lays its empty text out all the same:
+    // in the labels' font it needs no font of its own to be loaded.
+    m_valueAxis->setTitleFont(axisFont);
     m_valueAxis->setLabelsBrush(Qt::black);
     m_valueAxis->setLabelFormat(QStringLiteral("%d"));
     m_valueAxis->setMinorTickCount(0);
