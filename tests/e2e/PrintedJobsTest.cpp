@@ -562,6 +562,15 @@ TEST_F(PrintedJobs, TheChartIsAJobOfItsOwnEveryTime)
     EXPECT_EQ(TextLines(jobs[0]), TextLines(jobs[1]));
 }
 
+// The help viewer comes from a module of its own, loaded when help is first
+// shown; one that cannot be loaded is said in a box.
+TEST_F(PrintedJobs, HelpComesUpFromItsModule)
+{
+    const ProgramRun run = Program({"menu:Menu_HelpSelection#1", "menu:mnuexit"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.output, "");
+}
+
 // Notes of many pages, with a line far wider than the page, a tab and a
 // control character: all of it prints, as text.
 TEST_F(PrintedJobs, LongNotesGoOnOverLinesAndPages)
