@@ -19,7 +19,7 @@ inline std::string RecordDifferences(const CaseData& a, const CaseData& b)
         if (!(x == y))
             out << name << ": " << x << " / " << y << "\n";
     };
-    const std::tuple floats{
+    const std::tuple fields{
         std::pair{"CaseLength", &CaseData::CaseLength},
         std::pair{"CaseWidth", &CaseData::CaseWidth},
         std::pair{"CaseDepth", &CaseData::CaseDepth},
@@ -49,10 +49,6 @@ inline std::string RecordDifferences(const CaseData& a, const CaseData& b)
         std::pair{"HumidityFactor", &CaseData::HumidityFactor},
         std::pair{"CarryFactor", &CaseData::CarryFactor},
         std::pair{"RequiredCfl", &CaseData::RequiredCfl},
-    };
-    std::apply([&](const auto&... field) { (compare(field.first, a.*field.second, b.*field.second), ...); },
-               floats);
-    const std::tuple others{
         std::pair{"FluteType", &CaseData::FluteType},
         std::pair{"OuterLinerType", &CaseData::OuterLinerType},
         std::pair{"InnerLinerType", &CaseData::InnerLinerType},
@@ -61,7 +57,7 @@ inline std::string RecordDifferences(const CaseData& a, const CaseData& b)
         std::pair{"PalletTypeName", &CaseData::PalletTypeName},
     };
     std::apply([&](const auto&... field) { (compare(field.first, a.*field.second, b.*field.second), ...); },
-               others);
+               fields);
     compare("LayersPerPallet", a.LayersPerPallet, b.LayersPerPallet);
     compare("PalletsHigh", a.PalletsHigh, b.PalletsHigh);
     compare("PrintCoverage", a.PrintCoverage, b.PrintCoverage);
