@@ -277,6 +277,14 @@ const BadFile badFiles[] = {
      "family \"MWT\" names the table \"MWX\", which is not there"},
     {"TextWhereANumberGoes", "caliper_cm = 0.224", "caliper_cm = \"thin\"", "caliper_cm = \"thin\"",
      "\"caliper_cm\" of flute \"B\" is not a number"},
+    // Letters beyond ASCII outside a string: toml++ asks whether each is a
+    // blank, which must come out "no" for the fault to be named.
+    {"AccentedLetterForANumber", "mckee_constant = 53", "mckee_constant = \u00e9", "mckee_constant = \u00e9",
+     ""},
+    {"CyrillicLetterAfterANumber", "mckee_constant = 53", "mckee_constant = 53\u0436",
+     "mckee_constant = 53\u0436", ""},
+    {"HiraganaAfterALineEndingBackslash", "text = \"Kraft\"", "text = \"\"\"Kraft\\ \u3042\"\"\"",
+     "text = \"\"\"Kraft", ""},
 };
 
 class BadCatalogues : public ::testing::TestWithParam<BadFile> {};
