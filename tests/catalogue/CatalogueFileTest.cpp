@@ -316,6 +316,26 @@ TEST_P(BadCatalogues, AreNamedWithFileLineAndColumn)
 INSTANTIATE_TEST_SUITE_P(Files, BadCatalogues, ::testing::ValuesIn(badFiles),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// A long menu text may be folded with a line-ending backslash; toml++ then
+// skips the blanks that open the next line, and must not take a letter
+// beyond ASCII for one.
+TEST(CatalogueFile, AFoldedTextKeepsTheLetterAfterTheFold)
+{
+    std::string text = CatalogueText(BuiltInCatalogue());
+    const std::string kraft = "text = \"Kraft\"";
+    const std::size_t at = text.find(kraft);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, kraft.size(), "text = \"\"\"Kraft \\\n    \u00e4u\u00dferst fest\"\"\"");
+
+    const CatalogueReading reading = ReadCatalogue(text, "mill.toml");
+    ASSERT_TRUE(reading.catalogue) << reading.problem->Text();
+    const std::vector<MenuEntry>& liners = reading.catalogue->linerMenu.entries;
+    const auto entry =
+        std::find_if(liners.begin(), liners.end(), [](const MenuEntry& e) { return e.key == "5"; });
+    ASSERT_NE(entry, liners.end());
+    EXPECT_EQ(entry->text, "Kraft \u00e4u\u00dferst fest");
+}
+
 TEST(CatalogueFile, IsWrittenOnlyAsANewFile)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vantrel-catalogue-test";
