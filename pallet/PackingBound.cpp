@@ -6,14 +6,35 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
-#include <utility>
 
 namespace vantrel {
 
+namespace {
+
+// Where the raster cells meet along one side: where places start and end.
+std::vector<int> CellEdges(const std::vector<int>& starts, int last, int l, int w)
+{
+    std::vector<int> edges = starts;
+    for (const int start : starts)
+        for (const int side : {l, w})
+            if (start + side <= last)
+                edges.push_back(start + side);
+    std::ranges::sort(edges);
+    const auto [first, end] = std::ranges::unique(edges);
+    edges.erase(first, end);
+    return edges;
+}
+
+} // namespace
+
 PackingBound::PackingBound(int length, int width, int l, int w, std::int64_t work)
-    : m_across(RasterPoints(length, l, w)), m_along(RasterPoints(width, l, w)), m_caseArea(double(l) * w),
+    : m_caseArea(double(l) * w),
       m_least(static_cast<int>(std::int64_t{length} * width / (std::int64_t{l} * w))), m_workLeft(work)
 {
+    const std::vector<int> startsX = ReducedRasterPoints(length, l, w);
+    const std::vector<int> startsY = ReducedRasterPoints(width, l, w);
+    m_across = CellEdges(startsX, RasterPoints(length, l, w).back(), l, w);
+    m_along = CellEdges(startsY, RasterPoints(width, l, w).back(), l, w);
     m_columns = static_cast<int>(m_across.size()) - 1;
     m_rows = static_cast<int>(m_along.size()) - 1;
     if (m_columns <= 0 || m_rows <= 0) {
@@ -31,16 +52,15 @@ PackingBound::PackingBound(int length, int width, int l, int w, std::int64_t wor
             break;
         const int dx = turned ? w : l;
         const int dy = turned ? l : w;
-        for (int a = 0; a < m_columns; ++a) {
-            const int x = m_across[static_cast<std::size_t>(a)] + dx;
-            if (x > m_across.back())
+        for (const int x : startsX) {
+            if (x + dx > m_across.back())
                 break;
-            for (int b = 0; b < m_rows; ++b) {
-                const int y = m_along[static_cast<std::size_t>(b)] + dy;
-                if (y > m_along.back())
+            for (const int y : startsY) {
+                if (y + dy > m_along.back())
                     break;
-                m_places.push_back(
-                    {a, b, atX[static_cast<std::size_t>(x)], atY[static_cast<std::size_t>(y)]});
+                m_places.push_back({atX[static_cast<std::size_t>(x)], atY[static_cast<std::size_t>(y)],
+                                    atX[static_cast<std::size_t>(x + dx)],
+                                    atY[static_cast<std::size_t>(y + dy)]});
             }
         }
     }
@@ -100,32 +120,31 @@ void PackingBound::Prepare()
                 double(m_along[static_cast<std::size_t>(j) + 1] - m_along[static_cast<std::size_t>(j)]) /
                 m_caseArea;
         }
-    m_lastX.assign(m_places.size(), 0.0);
-    m_lastY = m_y;
     m_x.assign(m_places.size(), 0.0);
-    m_stepped.assign(m_places.size(), 0.0);
-    m_xSum.assign(m_places.size(), 0.0);
-    m_weight.assign(m_places.size(), 0.0);
-    m_ySum.assign(m_y.size(), 0.0);
+    m_xNext = m_x;
+    m_xAnchor = m_x;
+    m_stepped = m_x;
+    m_weight = m_x;
+    m_yNext = m_y;
+    m_yAnchor = m_y;
 }
 
 // One step of each iterate, after the bound the weights give before it:
-// scaled so the lightest place weighs 1, with a margin for rounding on the
-// side of a larger bound.
+// their sum, a negative weight taken as none (it only makes the places
+// lighter), over the lightest place's weight, with a margin for rounding
+// on the side of a larger bound.
 void PackingBound::Round()
 {
     PlaceWeights(m_y, m_weight);
     double lightest = std::numeric_limits<double>::max();
     for (std::size_t p = 0; p < m_places.size(); ++p) {
         lightest = std::min(lightest, m_weight[p]);
-        const double next = std::max(0.0, m_x[p] + m_tau[p] * (1.0 - m_weight[p]));
-        m_stepped[p] = 2 * next - m_x[p];
-        m_x[p] = next;
-        m_xSum[p] += next;
+        m_xNext[p] = std::max(0.0, m_x[p] + m_tau[p] * (1.0 - m_weight[p]));
+        m_stepped[p] = 2 * m_xNext[p] - m_x[p];
     }
     double total = 0;
     for (const double cell : m_y)
-        total += cell;
+        total += std::max(0.0, cell);
     if (lightest > 0) {
         const double bound = std::floor(total / lightest * (1 + 1e-9) + 1e-9);
         if (bound < m_least)
@@ -138,34 +157,44 @@ void PackingBound::Round()
         const std::size_t row = i * static_cast<std::size_t>(m_rows);
         for (std::size_t j = 0; j < static_cast<std::size_t>(m_rows); ++j) {
             const std::size_t c = row + j;
-            m_y[c] = std::max(0.0, m_y[c] + m_sigma[c] * (loads[j] - 1.0));
-            m_ySum[c] += m_y[c];
+            m_yNext[c] = std::max(0.0, m_y[c] + m_sigma[c] * (loads[j] - 1.0));
         }
     }
-    if (++m_round % RestartEvery == 0)
+    if (++m_sinceRestart == RestartEvery) {
         Restart();
+        return;
+    }
+    // Reflected through the step and drawn back towards the anchor, less
+    // so the further from the restart.
+    const double keep = double(m_sinceRestart) / (m_sinceRestart + 1);
+    const double pull = 1.0 / (m_sinceRestart + 1);
+    for (std::size_t p = 0; p < m_places.size(); ++p)
+        m_x[p] = keep * (2 * m_xNext[p] - m_x[p]) + pull * m_xAnchor[p];
+    for (std::size_t c = 0; c < m_y.size(); ++c)
+        m_y[c] = keep * (2 * m_yNext[c] - m_y[c]) + pull * m_yAnchor[c];
 }
 
-// Both iterates start again from their averages, and the primal weight
-// (the scale of the primal steps against the dual ones) moves halfway, on
-// a log scale, to the ratio of how far the primal and the dual went since
-// the last restart, each in the norm of its steps, so that neither side
-// lags the other.
+// Both iterates start again from their last step, the new anchor, and the
+// primal weight (the scale of the primal steps against the dual ones)
+// moves halfway, on a log scale, to the ratio of how far the primal and
+// the dual anchors moved, each in the norm of its steps, so that neither
+// side lags the other.
 void PackingBound::Restart()
 {
+    m_sinceRestart = 0;
     double primal = 0;
     for (std::size_t p = 0; p < m_places.size(); ++p) {
-        m_x[p] = std::exchange(m_xSum[p], 0.0) / RestartEvery;
-        const double moved = m_x[p] - std::exchange(m_lastX[p], m_x[p]);
+        const double moved = m_xNext[p] - m_xAnchor[p];
         primal += moved * moved / m_tau[p];
     }
     double dual = 0;
     for (std::size_t c = 0; c < m_y.size(); ++c) {
-        m_y[c] = std::exchange(m_ySum[c], 0.0) / RestartEvery;
-        const double moved = m_y[c] - std::exchange(m_lastY[c], m_y[c]);
+        const double moved = m_yNext[c] - m_yAnchor[c];
         if (m_sigma[c] > 0)
             dual += moved * moved / m_sigma[c];
     }
+    m_x = m_xAnchor = m_xNext;
+    m_y = m_yAnchor = m_yNext;
     if (primal < 1e-20 || dual < 1e-20)
         return;
     // Primal distances are measured in the steps' norm at weight 1.

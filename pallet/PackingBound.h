@@ -18,21 +18,25 @@ namespace vantrel {
 // A x <= 1, x >= 0, A a cell's incidence with the places covering it, with
 // diagonal steps (a place's by the cells it covers, a cell's by the places
 // covering it, weighted by a primal weight that starts at `PrimalWeight`),
-// and both iterates starting again from their averages every
-// `RestartEvery` rounds, which makes it converge linearly on such
-// problems, the primal weight then rebalanced.
+// run as a reflected Halpern iteration: each step reflected and drawn back
+// towards an anchor, the anchor moved to the last step every
+// `RestartEvery` rounds and the primal weight then rebalanced. On these
+// problems that reaches the bound in about half the rounds that restarting
+// from the iterates' averages takes. The places stand at reduced raster
+// points, which makes the model smaller without losing a layer.
 class PackingBound {
 public:
     // Work the bound may spend in all, in places and cells visited (each
-    // round visits every one twice): some 40 ms. Most layers it proves it
-    // proves in a fifth of that, the share asked for before the search.
-    static constexpr std::int64_t Work = 16'000'000;
-    static constexpr std::int64_t WorkBeforeSearch = Work / 5;
+    // round counted as visiting every one twice): some 45 ms. A tenth of
+    // it goes before the search: the proofs it finds there come early, and
+    // more would slow the many layers the search settles anyway.
+    static constexpr std::int64_t Work = 12'000'000;
+    static constexpr std::int64_t WorkBeforeSearch = Work / 10;
     // Pallets cut into more places and cells than this (a round's work)
     // are left at the area bound: few rounds fit the work, and a list of
     // small cases on big pallets would pay for them without gaining a
     // proof.
-    static constexpr std::int64_t MostRound = 8'000;
+    static constexpr std::int64_t MostRound = 30'000;
     static constexpr double PrimalWeight = 0.7;
     static constexpr int RestartEvery = 256;
 
@@ -65,15 +69,14 @@ private:
     int m_rows = 0;
     int m_least;
     std::int64_t m_workLeft;
-    int m_round = 0;
+    int m_sinceRestart = 0;
     double m_primalWeight = PrimalWeight;
     std::vector<Place> m_places;
     std::vector<double> m_sums; // running sums over the cell corners
     std::vector<double> m_tau;
     std::vector<double> m_sigma;
-    std::vector<double> m_x, m_stepped, m_xSum, m_weight; // by place
-    std::vector<double> m_y, m_ySum;                      // by cell; m_y the weights
-    std::vector<double> m_lastX, m_lastY;                 // the iterates at the last restart
+    std::vector<double> m_x, m_xNext, m_xAnchor, m_stepped, m_weight; // by place
+    std::vector<double> m_y, m_yNext, m_yAnchor;                      // by cell; m_y the weights
 };
 
 } // namespace vantrel

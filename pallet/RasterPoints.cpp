@@ -1,5 +1,6 @@
 #include "pallet/RasterPoints.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace vantrel {
@@ -18,6 +19,20 @@ std::vector<int> RasterPoints(int limit, int a, int b)
                 reachable[static_cast<std::size_t>(length + side)] = 1;
     }
     return points;
+}
+
+std::vector<int> ReducedRasterPoints(int limit, int a, int b)
+{
+    const std::vector<int> points = RasterPoints(limit, a, b);
+    std::vector<int> reduced;
+    reduced.reserve(points.size());
+    // From the largest point down, limit - point rises, and so do the
+    // reduced points, repeats side by side.
+    for (auto point = points.rbegin(); point != points.rend(); ++point)
+        reduced.push_back(*(std::ranges::upper_bound(points, limit - *point) - 1));
+    const auto [first, last] = std::ranges::unique(reduced);
+    reduced.erase(first, last);
+    return reduced;
 }
 
 } // namespace vantrel

@@ -217,13 +217,16 @@ TEST(LayerPattern, TheLinesAcrossThePalletProveWhatBarnesCannot)
 // Layers whose optimum only the linear relaxation of the set-packing
 // model proves, each one below Barnes's bound and the lines': 7 × 2 on
 // 24 × 12 (19, where 20 fit by area), 11 × 3 on 30 × 28, 5 × 4 on 19 × 15,
-// 4 × 3 on 25 × 13, 15 × 7 on 97 × 51.
+// 4 × 3 on 25 × 13, 15 × 7 on 97 × 51; and two whose model over every
+// raster point is too big for the time allowed, over reduced ones not:
+// 6 × 5 on 62 × 33, 11 × 3 on 52 × 52.
 TEST(LayerPattern, ThePackingBoundProvesWhatTheOthersCannot)
 {
     const struct {
         int length, width, l, w, cases;
     } layers[] = {
-        {24, 12, 7, 2, 19}, {30, 28, 11, 3, 24}, {19, 15, 5, 4, 12}, {25, 13, 4, 3, 26}, {97, 51, 15, 7, 45},
+        {24, 12, 7, 2, 19},  {30, 28, 11, 3, 24}, {19, 15, 5, 4, 12},  {25, 13, 4, 3, 26},
+        {97, 51, 15, 7, 45}, {62, 33, 6, 5, 67},  {52, 52, 11, 3, 80},
     };
     for (const auto& known : layers) {
         SCOPED_TRACE(std::to_string(known.length) + " x " + std::to_string(known.width));
