@@ -14,6 +14,8 @@ using Area = std::int64_t;
 // into cells that every normal layer covers whole, and the first free cell
 // in row order is either the corner of a case, one way round or the other,
 // or left empty, as long as the empty area leaves room for `target` cases.
+// A case's corner need only be tried at reduced raster points: any layer
+// can be moved onto them.
 // Rows run along the pallet's shorter side, which finds layers far sooner.
 // It gives up after a fixed number of steps.
 class CellSearch {
@@ -21,12 +23,17 @@ public:
     CellSearch(int across, int along, int l, int w, int target)
         : m_l(l), m_w(w), m_target(target), m_across(RasterPoints(across, l, w)),
           m_along(RasterPoints(along, l, w)), m_atX(static_cast<std::size_t>(across) + 1, -1),
-          m_atY(static_cast<std::size_t>(along) + 1, -1), m_spare(Area(across) * along - Area(target) * l * w)
+          m_atY(static_cast<std::size_t>(along) + 1, -1), m_cornerX(m_across.size()),
+          m_cornerY(m_along.size()), m_spare(Area(across) * along - Area(target) * l * w)
     {
         for (std::size_t i = 0; i < m_across.size(); ++i)
             m_atX[static_cast<std::size_t>(m_across[i])] = static_cast<int>(i);
         for (std::size_t j = 0; j < m_along.size(); ++j)
             m_atY[static_cast<std::size_t>(m_along[j])] = static_cast<int>(j);
+        for (const int x : ReducedRasterPoints(across, l, w))
+            m_cornerX[static_cast<std::size_t>(m_atX[static_cast<std::size_t>(x)])] = true;
+        for (const int y : ReducedRasterPoints(along, l, w))
+            m_cornerY[static_cast<std::size_t>(m_atY[static_cast<std::size_t>(y)])] = true;
         m_columns = static_cast<int>(m_across.size()) - 1;
         m_rows = static_cast<int>(m_along.size()) - 1;
         m_cells.assign(static_cast<std::size_t>(std::max(m_columns, 0) * std::max(m_rows, 0)), Free);
@@ -87,6 +94,8 @@ private:
         const int i = cell % m_columns;
         const int j = cell / m_columns;
         for (const bool turned : {false, true}) {
+            if (!m_cornerX[static_cast<std::size_t>(i)] || !m_cornerY[static_cast<std::size_t>(j)])
+                break;
             int toI = 0;
             int toJ = 0;
             if (!Fits(i, j, turned ? m_w : m_l, turned ? m_l : m_w, toI, toJ))
@@ -118,6 +127,8 @@ private:
     std::vector<int> m_along;
     std::vector<int> m_atX; // a length's raster index, or -1
     std::vector<int> m_atY;
+    std::vector<bool> m_cornerX; // by raster index: a reduced raster point
+    std::vector<bool> m_cornerY;
     Area m_spare; // the area the layer may leave empty
     int m_columns = 0;
     int m_rows = 0;
