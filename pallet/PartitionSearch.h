@@ -23,10 +23,12 @@ public:
     static constexpr int SweepDepth = 3;
     // Cuts tried in the sweep, and then in the search to any depth: enough
     // for the layers of up to about 150 cases a sales office packs to end
-    // in well under 100 ms. Parts worked out once a budget is spent keep
-    // the layer they have.
+    // in well under 200 ms. Of layers of 101 to 150 cases, one in 160
+    // gains a case from the search to any depth at this budget that it
+    // would not at a quarter of it. Parts worked out once a budget is
+    // spent keep the layer they have.
     static constexpr std::int64_t SweepBudget = 10'000'000;
-    static constexpr std::int64_t DeepBudget = 1'000'000;
+    static constexpr std::int64_t DeepBudget = 4'000'000;
 
     PartitionSearch(int length, int width, int l, int w);
 

@@ -166,16 +166,16 @@ INSTANTIATE_TEST_SUITE_P(Layers, KnownLayers, ::testing::ValuesIn(knownLayers),
 // and so proven, either way round: 7 × 3 on 43 × 26 and 8 × 3 on 49 × 28
 // are of no recursive five-block kind (the best such holds 52 and 56),
 // 10 × 3 on 58 × 34 needs pinwheels nested deeper than three (64 within
-// three), and near-square 8 × 7 on 76 × 74 likewise (98 within three).
+// three), and near-square 8 × 7 on 76 × 74 likewise (98 within three);
+// 11 × 7 on 106 × 94 needs a longer search to any depth (128 in a
+// quarter of it).
 TEST(LayerPattern, HardLayersReachTheirOptimum)
 {
     const struct {
         int length, width, l, w, cases;
     } layers[] = {
-        {43, 26, 7, 3, 53},
-        {49, 28, 8, 3, 57},
-        {58, 34, 10, 3, 65},
-        {76, 74, 8, 7, 100},
+        {43, 26, 7, 3, 53},  {49, 28, 8, 3, 57},    {58, 34, 10, 3, 65},
+        {76, 74, 8, 7, 100}, {106, 94, 11, 7, 129},
     };
     for (const auto& known : layers) {
         for (const bool turned : {false, true}) {
