@@ -20,8 +20,7 @@ std::vector<int> CellEdges(const std::vector<int>& starts, int last, int l, int 
             if (start + side <= last)
                 edges.push_back(start + side);
     std::ranges::sort(edges);
-    const auto [first, end] = std::ranges::unique(edges);
-    edges.erase(first, end);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
     return edges;
 }
 

@@ -29,9 +29,8 @@ std::vector<int> ReducedRasterPoints(int limit, int a, int b)
     // From the largest point down, limit - point rises, and so do the
     // reduced points, repeats side by side.
     for (auto point = points.rbegin(); point != points.rend(); ++point)
-        reduced.push_back(*(std::ranges::upper_bound(points, limit - *point) - 1));
-    const auto [first, last] = std::ranges::unique(reduced);
-    reduced.erase(first, last);
+        reduced.push_back(*(std::upper_bound(points.begin(), points.end(), limit - *point) - 1));
+    reduced.erase(std::unique(reduced.begin(), reduced.end()), reduced.end());
     return reduced;
 }
 
