@@ -3,19 +3,11 @@
 #include "board/Catalogue.h"
 #include "record/SinglePrecision.h"
 
-#include <algorithm>
-
 namespace vantrel {
 
 const FluteConstants& LookupFluteConstants(std::string_view fluteType, const Catalogue& catalogue)
 {
-    const auto same = [](std::string_view code) {
-        return [code](const FluteEntry& flute) { return flute.code == code; };
-    };
-    auto found = std::ranges::find_if(catalogue.flutes, same(fluteType));
-    if (found == catalogue.flutes.end())
-        found = std::ranges::find_if(catalogue.flutes, same(catalogue.otherFlute));
-    return found->constants;
+    return LookupFlute(fluteType, catalogue).constants;
 }
 
 void ConvertLinerCct(float& value, const Catalogue& catalogue)

@@ -63,13 +63,16 @@ BoardStrength StrengthOf(const BoardPapers& papers, const FluteConstants& flute,
     return {section.ect, section.caliper, CaseFailureLoad(section, workingPerimeter, catalogue)};
 }
 
+BoardPapers PapersOf(const CaseData& data)
+{
+    return {data.OuterLinerWeight, data.InnerLinerWeight, data.FlutingWeight, data.CentreLinerWeight,
+            data.OuterLinerCct,    data.InnerLinerCct,    data.FlutingCct,    data.CentreLinerCct};
+}
+
 void CalcBoardStrength(CaseData& data, const Catalogue& catalogue)
 {
-    const BoardPapers papers{data.OuterLinerWeight,  data.InnerLinerWeight, data.FlutingWeight,
-                             data.CentreLinerWeight, data.OuterLinerCct,    data.InnerLinerCct,
-                             data.FlutingCct,        data.CentreLinerCct};
     const BoardStrength strength =
-        StrengthOf(papers, LookupFluteConstants(data.FluteType, catalogue),
+        StrengthOf(PapersOf(data), LookupFluteConstants(data.FluteType, catalogue),
                    data.FluteType == catalogue.doubleWallFlute, data.WorkingPerimeter, catalogue);
     data.BoardEct = strength.ect;
     data.BoardCaliper = strength.caliper;

@@ -29,6 +29,9 @@ struct BoardPapers {
     float centreCct;
 };
 
+// The case's board as its papers.
+BoardPapers PapersOf(const CaseData& data);
+
 struct BoardStrength {
     float ect;
     float caliper; // cm

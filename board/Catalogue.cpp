@@ -176,11 +176,15 @@ Catalogue MakeBuiltIn()
     Catalogue catalogue;
     AddBuiltInFamilies(catalogue);
     catalogue.flutes = {
-        {"B", {0.224, 1.35, 6, 10}},
-        {"C", {0.34, 1.45, 10, 16}},
-        {"E", {0.11, 1.25, 4, 6}},
-        {"BC", {0.564, 1.45, 16, 28}},
+        {"B", {0.224, 1.35, 6, 10}, {3, 5}},
+        {"C", {0.34, 1.45, 10, 16}, {5, 8}},
+        {"E", {0.11, 1.25, 4, 6}, {2, 3}},
+        {"BC", {0.564, 1.45, 16, 28}, {8, 14}},
     };
+    // FEFCO's code shows the manufacturer's joint as a glued flap; box
+    // makers cut it 30 to 40 mm wide. No trim: the figures are the blank's.
+    catalogue.glueFlap = 35;
+    catalogue.blankTrim = 0;
     catalogue.otherFlute = "BC";
     catalogue.doubleWallTakeUps = {BWallTakeUp, CWallTakeUp};
     catalogue.linerConversion = {-0.001608584, 0.01210567, -2.214867e-05, 2.394531e-08};
@@ -213,6 +217,17 @@ const Catalogue& BuiltInCatalogue()
         return catalogue;
     }();
     return builtIn;
+}
+
+const FluteEntry& LookupFlute(std::string_view fluteType, const Catalogue& catalogue)
+{
+    const auto same = [](std::string_view code) {
+        return [code](const FluteEntry& flute) { return flute.code == code; };
+    };
+    auto found = std::ranges::find_if(catalogue.flutes, same(fluteType));
+    if (found == catalogue.flutes.end())
+        found = std::ranges::find_if(catalogue.flutes, same(catalogue.otherFlute));
+    return *found;
 }
 
 std::string CatalogueTitle(const Catalogue& catalogue)

@@ -20,9 +20,22 @@ struct LadderStep {
     float fluting;
 };
 
+// How far a regular slotted case's blank, measured score to score, runs
+// beyond the case's inside dimensions: the board's thickness folded round
+// the scores. A panel's score sits half a board thickness out at each end,
+// so a panel takes about one thickness, half the allowance its outside
+// size takes; the depth between the flap scores about twice that, half of
+// the depth's outside allowance, which holds two layers of flaps at each
+// end.
+struct BlankAllowances {
+    double panel; // mm on each of the four panels
+    double depth; // mm on the depth between the flap scores
+};
+
 struct FluteEntry {
     std::string code;
     FluteConstants constants;
+    BlankAllowances blank;
 };
 
 // A paper found in its family's table: the grammage the table reads it at
@@ -95,6 +108,12 @@ struct Catalogue {
 
     double mcKeeConstant = 0;
 
+    // The blank's parts that do not depend on the flute: the glue flap of
+    // the manufacturer's joint, and the trim the sheet loses round it, mm
+    // on the blank's length and on its width.
+    double glueFlap = 0;
+    double blankTrim = 0;
+
     // The grade search: the ladder's steps, the fluting family of every
     // step, the flute it moves to when no single-wall step suffices, and the
     // centre liner of double wall.
@@ -134,6 +153,10 @@ struct Catalogue {
 
 // The corrugator the program was made for.
 const Catalogue& BuiltInCatalogue();
+
+// The catalogue's flute of that code; every other code reads as its
+// `otherFlute`.
+const FluteEntry& LookupFlute(std::string_view fluteType, const Catalogue& catalogue);
 
 // How print-outs name a user's catalogue: "NAME, DATE", or the name alone
 // when it has no date.

@@ -154,6 +154,13 @@ double NeedNotNegative(const toml::table& table, std::string_view key, std::stri
     return value;
 }
 
+// A figure a catalogue written before it came may leave out.
+double OptionalNotNegative(const toml::table& table, std::string_view key, std::string_view where,
+                           double absent)
+{
+    return table.get(key) ? NeedNotNegative(table, key, where) : absent;
+}
+
 // A grammage or crush value, kept as the record keeps them: in 32 bits.
 float Stored(const toml::node& node, double value, std::string_view what)
 {
@@ -281,13 +288,21 @@ void ReadFlutes(const toml::table& root, Catalogue& catalogue)
         FluteEntry flute;
         flute.code = NeedText(entry, "code", "a flute");
         const std::string where = "flute " + Quote(flute.code);
-        OnlyKnownKeys(entry, {"code", "caliper_cm", "take_up", "side_allowance_mm", "depth_allowance_mm"},
+        OnlyKnownKeys(entry,
+                      {"code", "caliper_cm", "take_up", "side_allowance_mm", "depth_allowance_mm",
+                       "blank_panel_allowance_mm", "blank_depth_allowance_mm"},
                       where);
         if (!codes.insert(flute.code).second)
             Fail(entry, where + " stands twice");
         flute.constants = {NeedPositive(entry, "caliper_cm", where), NeedPositive(entry, "take_up", where),
                            NeedNotNegative(entry, "side_allowance_mm", where),
                            NeedNotNegative(entry, "depth_allowance_mm", where)};
+        // Left out, the blank's allowances are half the outside ones, as the
+        // built-in flutes have them.
+        flute.blank = {
+            OptionalNotNegative(entry, "blank_panel_allowance_mm", where, flute.constants.SideAllowance / 2),
+            OptionalNotNegative(entry, "blank_depth_allowance_mm", where,
+                                flute.constants.DepthAllowance / 2)};
         catalogue.flutes.push_back(std::move(flute));
     });
     const toml::table& wall = NeedTable(root, "double_wall", "the catalogue");
@@ -516,7 +531,7 @@ Catalogue ReadRoot(const toml::table& root)
     Catalogue catalogue;
     OnlyKnownKeys(root,
                   {"catalogue", "strength", "flutes", "double_wall", "search", "reference_grades", "tables",
-                   "families", "menus", "worksheet"},
+                   "families", "menus", "worksheet", "blank"},
                   "the catalogue");
     const toml::table& about = NeedTable(root, "catalogue", "the file");
     OnlyKnownKeys(about, {"name", "date"}, "[catalogue]");
@@ -534,6 +549,14 @@ Catalogue ReadRoot(const toml::table& root)
     std::copy(fluting.begin(), fluting.end(), catalogue.flutingConversion.begin());
 
     ReadFlutes(root, catalogue);
+    catalogue.glueFlap = BuiltInCatalogue().glueFlap;
+    catalogue.blankTrim = BuiltInCatalogue().blankTrim;
+    if (root.get("blank")) {
+        const toml::table& blank = NeedTable(root, "blank", "the catalogue");
+        OnlyKnownKeys(blank, {"glue_flap_mm", "trim_mm"}, "[blank]");
+        catalogue.glueFlap = OptionalNotNegative(blank, "glue_flap_mm", "[blank]", catalogue.glueFlap);
+        catalogue.blankTrim = OptionalNotNegative(blank, "trim_mm", "[blank]", catalogue.blankTrim);
+    }
     std::map<std::string, const GradeTable*> byName;
     ReadTables(root, catalogue, byName);
     ReadFamilies(root, catalogue, byName);

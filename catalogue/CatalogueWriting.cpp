@@ -127,14 +127,25 @@ std::string CatalogueText(const Catalogue& catalogue)
 
     text += "# Each flute: the caliper its flutes give (cm), the take-up of the fluting's\n";
     text += "# crush on a single-wall board, and the allowances added to a case's inside\n";
-    text += "# length and width (side) and depth for its outside sizes.\n";
+    text += "# length and width (side) and depth for its outside sizes; and what a\n";
+    text += "# regular slotted case's blank, measured score to score, adds to each of\n";
+    text += "# its four panels and to its depth (about one board thickness and two; left\n";
+    text += "# out, half the outside allowances).\n";
     for (const FluteEntry& flute : catalogue.flutes) {
         text += "[[flutes]]\ncode = " + Quoted(flute.code) + "\n";
         text += "caliper_cm = " + Number(flute.constants.FluteHeight) + "\n";
         text += "take_up = " + Number(flute.constants.TakeUpFactor) + "\n";
         text += "side_allowance_mm = " + Number(flute.constants.SideAllowance) + "\n";
-        text += "depth_allowance_mm = " + Number(flute.constants.DepthAllowance) + "\n\n";
+        text += "depth_allowance_mm = " + Number(flute.constants.DepthAllowance) + "\n";
+        text += "blank_panel_allowance_mm = " + Number(flute.blank.panel) + "\n";
+        text += "blank_depth_allowance_mm = " + Number(flute.blank.depth) + "\n\n";
     }
+
+    text += "[blank]\n";
+    text += "# The glue flap of the manufacturer's joint, and the trim the sheet loses\n";
+    text += "# round a blank, added to its length and to its width (mm).\n";
+    text += "glue_flap_mm = " + Number(catalogue.glueFlap) + "\n";
+    text += "trim_mm = " + Number(catalogue.blankTrim) + "\n\n";
 
     text += "[double_wall]\n";
     text += "flute = " + Quoted(catalogue.doubleWallFlute) + " # the double-wall flute\n";

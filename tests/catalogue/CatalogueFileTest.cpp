@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 
 namespace vantrel {
@@ -67,7 +68,11 @@ TEST(CatalogueFile, TheBuiltInCatalogueReadsBackTableForTable)
         EXPECT_EQ(built.flutes[i].code, read.flutes[i].code);
         EXPECT_TRUE(SameBits(built.flutes[i].constants.FluteHeight, read.flutes[i].constants.FluteHeight));
         EXPECT_TRUE(SameBits(built.flutes[i].constants.TakeUpFactor, read.flutes[i].constants.TakeUpFactor));
+        EXPECT_TRUE(SameBits(built.flutes[i].blank.panel, read.flutes[i].blank.panel));
+        EXPECT_TRUE(SameBits(built.flutes[i].blank.depth, read.flutes[i].blank.depth));
     }
+    EXPECT_TRUE(SameBits(built.glueFlap, read.glueFlap));
+    EXPECT_TRUE(SameBits(built.blankTrim, read.blankTrim));
     ASSERT_EQ(built.ladder.size(), read.ladder.size());
     EXPECT_EQ(read.ladder.back().fluting, 150);
     EXPECT_EQ(read.centreFamily, "T4");
@@ -77,6 +82,34 @@ TEST(CatalogueFile, TheBuiltInCatalogueReadsBackTableForTable)
     EXPECT_EQ(MenuText(read.fluteMenu), MenuText(built.fluteMenu));
     EXPECT_EQ(read.referenceGrades.size(), 3u);
     EXPECT_EQ(read.worksheet, built.worksheet);
+}
+
+// A catalogue written before blanks were laid out: each flute's blank
+// allowances half its outside ones, the glue flap and trim the built-in
+// ones; a mill's own figures read as they stand.
+TEST(CatalogueFile, BlankFiguresLeftOutTakeTheirDefaults)
+{
+    std::string text;
+    std::istringstream lines(CatalogueText(BuiltInCatalogue()));
+    bool inBlank = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("["))
+            inBlank = line == "[blank]";
+        if (!inBlank && !line.starts_with("blank_"))
+            text += line + "\n";
+    }
+    std::string widened = text;
+    widened.replace(widened.find("side_allowance_mm = 6"), 21, "side_allowance_mm = 9");
+    widened += "[blank]\nglue_flap_mm = 30\ntrim_mm = 12\n";
+    for (const bool own : {false, true}) {
+        const CatalogueReading reading = ReadCatalogue(own ? widened : text, "old.toml");
+        ASSERT_FALSE(reading.problem) << reading.problem->Text();
+        const Catalogue& read = *reading.catalogue;
+        EXPECT_EQ(LookupFlute("B", read).blank.panel, own ? 4.5 : 3);
+        EXPECT_EQ(LookupFlute("BC", read).blank.depth, 14);
+        EXPECT_EQ(read.glueFlap, own ? 30 : 35);
+        EXPECT_EQ(read.blankTrim, own ? 12 : 0);
+    }
 }
 
 // Random cases worked out with the built-in data and with the file written

@@ -1,0 +1,58 @@
+#include "board/CaseBlank.h"
+
+#include "board/BoardConstants.h"
+#include "board/Catalogue.h"
+
+namespace vantrel {
+
+double CaseBlank::Length() const
+{
+    return glueFlap + 2 * (lengthPanel + widthPanel) + trim;
+}
+
+double CaseBlank::Width() const
+{
+    return flap + depthPanel + flap + trim;
+}
+
+double CaseBlank::AreaSquareMetres() const
+{
+    return Length() * Width() / 1e6;
+}
+
+std::optional<CaseBlank> BlankOf(const CaseData& data, const Catalogue& catalogue)
+{
+    if (!(data.CaseLength > 0 && data.CaseWidth > 0 && data.CaseDepth > 0))
+        return std::nullopt;
+    const BlankAllowances& allowance = LookupFlute(data.FluteType, catalogue).blank;
+    const double widthPanel = data.CaseWidth + allowance.panel;
+    return CaseBlank{data.CaseLength + allowance.panel,
+                     widthPanel,
+                     data.CaseDepth + allowance.depth,
+                     widthPanel / 2,
+                     catalogue.glueFlap,
+                     catalogue.blankTrim};
+}
+
+double BoardGrammage(const BoardPapers& papers, const FluteConstants& flute, bool doubleWall,
+                     const Catalogue& catalogue)
+{
+    const double liners = double(papers.outerWeight) + papers.innerWeight;
+    if (doubleWall)
+        return liners + papers.centreWeight +
+               papers.flutingWeight * (catalogue.doubleWallTakeUps[0] + catalogue.doubleWallTakeUps[1]);
+    return liners + papers.flutingWeight * flute.TakeUpFactor;
+}
+
+double BoardGrammage(const CaseData& data, const Catalogue& catalogue)
+{
+    return BoardGrammage(PapersOf(data), LookupFluteConstants(data.FluteType, catalogue),
+                         data.FluteType == catalogue.doubleWallFlute, catalogue);
+}
+
+double CaseBoardMass(const CaseBlank& blank, const CaseData& data, const Catalogue& catalogue)
+{
+    return blank.AreaSquareMetres() * BoardGrammage(data, catalogue) / 1000;
+}
+
+} // namespace vantrel
