@@ -34,20 +34,23 @@ std::optional<CaseBlank> BlankOf(const CaseData& data, const Catalogue& catalogu
                      catalogue.blankTrim};
 }
 
-double BoardGrammage(const BoardPapers& papers, const FluteConstants& flute, bool doubleWall,
-                     const Catalogue& catalogue)
+double FlutingTakeUp(std::string_view fluteType, const Catalogue& catalogue)
 {
-    const double liners = double(papers.outerWeight) + papers.innerWeight;
-    if (doubleWall)
-        return liners + papers.centreWeight +
-               papers.flutingWeight * (catalogue.doubleWallTakeUps[0] + catalogue.doubleWallTakeUps[1]);
-    return liners + papers.flutingWeight * flute.TakeUpFactor;
+    if (fluteType == catalogue.doubleWallFlute)
+        return catalogue.doubleWallTakeUps[0] + catalogue.doubleWallTakeUps[1];
+    return LookupFluteConstants(fluteType, catalogue).TakeUpFactor;
+}
+
+double BoardGrammage(const BoardPapers& papers, bool doubleWall, double flutingTakeUp)
+{
+    return double(papers.outerWeight) + papers.innerWeight + (doubleWall ? papers.centreWeight : 0.0) +
+           papers.flutingWeight * flutingTakeUp;
 }
 
 double BoardGrammage(const CaseData& data, const Catalogue& catalogue)
 {
-    return BoardGrammage(PapersOf(data), LookupFluteConstants(data.FluteType, catalogue),
-                         data.FluteType == catalogue.doubleWallFlute, catalogue);
+    return BoardGrammage(PapersOf(data), data.FluteType == catalogue.doubleWallFlute,
+                         FlutingTakeUp(data.FluteType, catalogue));
 }
 
 double CaseBoardMass(const CaseBlank& blank, const CaseData& data, const Catalogue& catalogue)

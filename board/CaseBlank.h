@@ -4,6 +4,7 @@
 #include "record/CaseData.h"
 
 #include <optional>
+#include <string_view>
 
 namespace vantrel {
 
@@ -33,10 +34,13 @@ struct CaseBlank {
 // None for a case without a positive length, width and depth.
 std::optional<CaseBlank> BlankOf(const CaseData& data, const Catalogue& catalogue = BuiltInCatalogue());
 
+// How much fluting a square metre of board takes: the flute's take-up, or
+// both walls' of double wall.
+double FlutingTakeUp(std::string_view fluteType, const Catalogue& catalogue);
+
 // The combined board's grammage (g/m²): the liners, the centre liner of
-// double wall, and each wall's fluting times its take-up.
-double BoardGrammage(const BoardPapers& papers, const FluteConstants& flute, bool doubleWall,
-                     const Catalogue& catalogue);
+// double wall, and the fluting times its take-up.
+double BoardGrammage(const BoardPapers& papers, bool doubleWall, double flutingTakeUp);
 double BoardGrammage(const CaseData& data, const Catalogue& catalogue = BuiltInCatalogue());
 
 // What the blank of the case's board weighs, kg.

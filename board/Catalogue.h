@@ -5,9 +5,11 @@
 #include "board/Worksheet.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vantrel {
@@ -54,6 +56,23 @@ struct FamilyLadder {
     std::vector<std::optional<TablePaper>> inner;
     std::vector<std::optional<TablePaper>> fluting;
     std::optional<TablePaper> centre;
+};
+
+// What a table's papers cost a tonne: the table's price, and a grade's own
+// where it has one, by grammage.
+struct TablePrices {
+    std::optional<double> perTonne;
+    std::vector<std::pair<float, double>> byGrammage;
+};
+
+// A mill's prices, in one currency: its papers', the conversion of a
+// square metre of board, and optionally the carbon a tonne of board bears
+// (kg CO2e).
+struct PriceList {
+    std::string currency;
+    double conversionPerSquareMetre = 0;
+    std::optional<double> carbonPerTonne;
+    std::map<const GradeTable*, TablePrices> papers;
 };
 
 // A grade the graph compares with, known only by its ECT and caliper.
@@ -124,6 +143,9 @@ struct Catalogue {
     float centreWeight = 0;
 
     std::vector<ReferenceGrade> referenceGrades;
+
+    // None in the built-in catalogue: without prices the board is not costed.
+    std::optional<PriceList> prices;
 
     // The shares of the industry's worksheet, for the cases worked out by it.
     WorksheetShares worksheet;

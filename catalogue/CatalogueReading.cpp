@@ -206,16 +206,22 @@ std::vector<double> Coefficients(const toml::table& strength, std::string_view k
 }
 
 void ReadTables(const toml::table& root, Catalogue& catalogue,
-                std::map<std::string, const GradeTable*>& byName)
+                std::map<std::string, const GradeTable*>& byName,
+                std::map<const GradeTable*, TablePrices>& tablePrices)
 {
     ForEachTable(NeedArray(root, "tables", "the catalogue"), "tables", [&](const toml::table& entry) {
         const std::string name = NeedText(entry, "name", "a table");
         const std::string where = "table " + Quote(name);
-        OnlyKnownKeys(entry, {"name", "title", "abbreviation", "ends_with_line_break", "alias", "grades"},
-                      where);
+        OnlyKnownKeys(
+            entry,
+            {"name", "title", "abbreviation", "ends_with_line_break", "alias", "grades", "price_per_tonne"},
+            where);
         if (byName.contains(name))
             Fail(Need(entry, "name", "a table"), where + " is named twice");
         GradeTable table;
+        TablePrices prices;
+        if (entry.get("price_per_tonne"))
+            prices.perTonne = NeedNotNegative(entry, "price_per_tonne", where);
         table.title = NeedText(entry, "title", where);
         table.abbreviation = NeedText(entry, "abbreviation", where);
         if (const toml::node* ends = entry.get("ends_with_line_break")) {
@@ -238,7 +244,7 @@ void ReadTables(const toml::table& root, Catalogue& catalogue,
             PaperGrade grade;
             grade.key = NeedText(row, "key", "a grade of " + where);
             const std::string what = "grade " + Quote(grade.key) + " of " + where;
-            OnlyKnownKeys(row, {"key", "grammage", "crush", "abbreviation"}, what);
+            OnlyKnownKeys(row, {"key", "grammage", "crush", "abbreviation", "price_per_tonne"}, what);
             if (grade.key.empty())
                 Fail(row, "a grade of " + where + " has an empty key");
             if (!keys.insert(grade.key).second)
@@ -250,10 +256,14 @@ void ReadTables(const toml::table& root, Catalogue& catalogue,
             if (const toml::node* crush = row.get("crush"))
                 grade.crush = Stored(*crush, PositiveOf(*crush, "the crush value of " + what), what);
             grade.abbreviation = OptionalText(row, "abbreviation", what);
+            if (row.get("price_per_tonne"))
+                prices.byGrammage.emplace_back(grade.grammage, NeedNotNegative(row, "price_per_tonne", what));
             table.grades.push_back(std::move(grade));
         });
         catalogue.tables.push_back(std::make_unique<const GradeTable>(std::move(table)));
         byName[name] = catalogue.tables.back().get();
+        if (prices.perTonne || !prices.byGrammage.empty())
+            tablePrices[catalogue.tables.back().get()] = std::move(prices);
     });
 }
 
@@ -531,7 +541,7 @@ Catalogue ReadRoot(const toml::table& root)
     Catalogue catalogue;
     OnlyKnownKeys(root,
                   {"catalogue", "strength", "flutes", "double_wall", "search", "reference_grades", "tables",
-                   "families", "menus", "worksheet", "blank"},
+                   "families", "menus", "worksheet", "blank", "prices"},
                   "the catalogue");
     const toml::table& about = NeedTable(root, "catalogue", "the file");
     OnlyKnownKeys(about, {"name", "date"}, "[catalogue]");
@@ -558,7 +568,21 @@ Catalogue ReadRoot(const toml::table& root)
         catalogue.blankTrim = OptionalNotNegative(blank, "trim_mm", "[blank]", catalogue.blankTrim);
     }
     std::map<std::string, const GradeTable*> byName;
-    ReadTables(root, catalogue, byName);
+    std::map<const GradeTable*, TablePrices> tablePrices;
+    ReadTables(root, catalogue, byName, tablePrices);
+    if (root.get("prices")) {
+        const toml::table& prices = NeedTable(root, "prices", "the catalogue");
+        OnlyKnownKeys(prices, {"currency", "conversion_per_m2", "carbon_kg_per_tonne"}, "[prices]");
+        PriceList list;
+        list.currency = NeedText(prices, "currency", "[prices]");
+        if (list.currency.empty())
+            Fail(Need(prices, "currency", "[prices]"), "the currency of [prices] is empty");
+        list.conversionPerSquareMetre = OptionalNotNegative(prices, "conversion_per_m2", "[prices]", 0);
+        if (prices.get("carbon_kg_per_tonne"))
+            list.carbonPerTonne = NeedNotNegative(prices, "carbon_kg_per_tonne", "[prices]");
+        list.papers = std::move(tablePrices);
+        catalogue.prices = std::move(list);
+    }
     ReadFamilies(root, catalogue, byName);
     ReadSearch(root, catalogue);
 

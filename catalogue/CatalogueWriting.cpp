@@ -98,6 +98,27 @@ void WriteWorksheet(std::string& text, const WorksheetShares& shares)
     text += "overhang = " + Number(shares.overhang) + "\n";
 }
 
+// The prices, or, where there are none, the section commented out with
+// figures to start from.
+void WritePrices(std::string& text, const Catalogue& catalogue)
+{
+    text += "# Prices, in one currency: each paper's per tonne (price_per_tonne of a\n";
+    text += "# table, or of a grade), the conversion of a square metre of board, and the\n";
+    text += "# carbon a tonne of board bears, kg CO2e (FEFCO's cradle-to-grave figure\n";
+    text += "# for European corrugated board is 491, in its 2021 data). Without this\n";
+    text += "# section the board is not costed.\n";
+    if (!catalogue.prices) {
+        text +=
+            "# [prices]\n# currency = \"EUR\"\n# conversion_per_m2 = 0.10\n# carbon_kg_per_tonne = 491\n\n";
+        return;
+    }
+    text += "[prices]\ncurrency = " + Quoted(catalogue.prices->currency) + "\n";
+    text += "conversion_per_m2 = " + Number(catalogue.prices->conversionPerSquareMetre) + "\n";
+    if (catalogue.prices->carbonPerTonne)
+        text += "carbon_kg_per_tonne = " + Number(*catalogue.prices->carbonPerTonne) + "\n";
+    text += "\n";
+}
+
 } // namespace
 
 std::string CatalogueText(const Catalogue& catalogue)
@@ -175,6 +196,8 @@ std::string CatalogueText(const Catalogue& catalogue)
         text += "ect = " + Number(grade.ect) + "\ncaliper_cm = " + Number(grade.caliperCm) + "\n\n";
     }
 
+    WritePrices(text, catalogue);
+
     const std::map<const GradeTable*, std::string> names = TableNames(catalogue);
     text += "# Paper tables: each a numbered grade menu with the crush value of every\n";
     text += "# grade, in rising grammage; a grade without a crush value is shown but\n";
@@ -182,7 +205,14 @@ std::string CatalogueText(const Catalogue& catalogue)
     text += "# follows each grammage unless a grade names its own; an alias reads one\n";
     text += "# grammage as another before the crush value is looked up.\n";
     for (const auto& table : catalogue.tables) {
+        const TablePrices* prices = nullptr;
+        if (catalogue.prices)
+            if (const auto found = catalogue.prices->papers.find(table.get());
+                found != catalogue.prices->papers.end())
+                prices = &found->second;
         text += "[[tables]]\nname = " + Quoted(names.at(table.get())) + "\n";
+        if (prices && prices->perTonne)
+            text += "price_per_tonne = " + Number(*prices->perTonne) + "\n";
         text += "title = " + Quoted(table->title) + "\n";
         text += "abbreviation = " + Quoted(table->abbreviation) + "\n";
         text += std::string("ends_with_line_break = ") + (table->endsWithLineBreak ? "true" : "false") + "\n";
@@ -196,6 +226,10 @@ std::string CatalogueText(const Catalogue& catalogue)
                 text += ", crush = " + Number(*grade.crush);
             if (!grade.abbreviation.empty())
                 text += ", abbreviation = " + Quoted(grade.abbreviation);
+            if (prices)
+                for (const auto& [grammage, price] : prices->byGrammage)
+                    if (grammage == grade.grammage)
+                        text += ", price_per_tonne = " + Number(price);
             text += " },\n";
         }
         text += "]\n\n";
