@@ -116,6 +116,8 @@ int main(int argc, char* argv[])
     std::printf("%-34s %12.4g %12s %-4s %8s   %s\n", "requirement + grade search", 1e3 / search, "", "M/s",
                 "", "at least 5 M/s");
     Row("  cost in bare McKee estimates", search, mckee, "ns", "");
+    Row("cheapest board, whole search", collector.nanoseconds[CheapestBoardName] / 1e6, mckee / 1e6, "ms",
+        "under 10 ms");
     Row("RE-CALC, command to repainted", recalc / 1e6, refresh / 1e6, "ms", "at most 1.5");
     Row("  the chart's axis rescaled too", rescaling / 1e6, refresh / 1e6, "ms", "");
     Row("start to the first prompt", prompt.program.milliseconds, prompt.bare.milliseconds, "ms",

@@ -3,8 +3,10 @@
 #include "board/BoardStrength.h"
 #include "board/GradeSearch.h"
 #include "board/RequiredLoad.h"
+#include "input/CheapestBoard.h"
 #include "input/NewCase.h"
 #include "pallet/LayerPattern.h"
+#include "support/PricedCatalogue.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,6 +74,22 @@ void OneMcKeeEstimate(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The cheapest board of every one the priced mill's menus make, for the
+// cases above: each requirement its own, the search run as RE-CALC runs
+// it.
+void CheapestBoardSearch(benchmark::State& state)
+{
+    const Catalogue catalogue = test::PricedCatalogue();
+    std::array<CaseData, 8> cases = Cases();
+    for (CaseData& data : cases) {
+        data.FluteType = "B";
+        CalcRequirement(data, data.SafetyFactor);
+    }
+    std::size_t next = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CheapestBoard(cases[next++ % cases.size()], catalogue));
+}
+
 // The slowest of a sample of small cases on a big pallet: 121 × 83 mm
 // footprints on a 1200 × 1000 pallet, 116 cases where the bounds allow
 // 117, so that the searches run to their budgets.
@@ -103,6 +121,7 @@ void RegisterCoreBenchmarks()
 {
     benchmark::RegisterBenchmark(RequirementAndGradeSearchName, RequirementAndGradeSearch);
     benchmark::RegisterBenchmark(McKeeBaselineName, OneMcKeeEstimate);
+    benchmark::RegisterBenchmark(CheapestBoardName, CheapestBoardSearch)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(LayerPatternName, LayerPattern)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(GridLayerName, GridLayer);
 }

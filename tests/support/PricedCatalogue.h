@@ -2,8 +2,8 @@
 
 #include "catalogue/CatalogueFile.h"
 
-#include <gtest/gtest.h>
-
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace vantrel::test {
@@ -34,10 +34,15 @@ inline std::string PricedCatalogueText()
     return text;
 }
 
+// The tests and the benchmark share it, so a fixture that no longer reads
+// stops the run rather than a test.
 inline Catalogue PricedCatalogue()
 {
     CatalogueReading reading = ReadCatalogue(PricedCatalogueText(), "priced.toml");
-    EXPECT_FALSE(reading.problem) << reading.problem->Text();
+    if (reading.problem) {
+        std::fprintf(stderr, "%s\n", reading.problem->Text().c_str());
+        std::abort();
+    }
     return std::move(*reading.catalogue);
 }
 
