@@ -2,6 +2,7 @@
 
 #include "batch/LayerCache.h"
 #include "batch/ResultColumns.h"
+#include "board/Catalogue.h"
 #include "caselist/CaseBuilding.h"
 #include "caselist/CsvWriter.h"
 
@@ -44,6 +45,9 @@ RunOutcome RunCaseList(std::istream& in, std::ostream& out, RunReport& report, c
                 WriteFields(*writer, header);
                 for (std::string_view name : ResultColumnNames)
                     writer->Field(name);
+                if (options.catalogue->prices)
+                    for (std::string_view name : PriceColumnNames)
+                        writer->Field(name);
                 writer->EndRecord();
                 if (options.layouts) {
                     layouts.emplace(*options.layouts, listDialect);
@@ -61,10 +65,15 @@ RunOutcome RunCaseList(std::istream& in, std::ostream& out, RunReport& report, c
                     layers.Layer(CaseFootprint(data, catalogue), row.input.palletSize, row.input.overhang),
                     catalogue);
                 WriteFields(*writer, row.fields);
-                WriteResultFields(*writer, ResultOf(data, catalogue, row.input.board.has_value()));
+                const CaseResult result = ResultOf(data, catalogue, row.input.board.has_value());
+                WriteResultFields(*writer, result);
                 WriteLoadFields(*writer, load);
                 WriteReachFields(*writer, ReachOf(data, row.input.safetyFactor.value_or(data.SafetyFactor),
                                                   {row.input.method, row.input.overhang}, catalogue));
+                const bool hasBoard = !result.grade.empty();
+                WriteBoardFields(*writer, data, hasBoard, catalogue);
+                if (catalogue.prices)
+                    WritePriceFields(*writer, data, hasBoard, catalogue);
                 writer->EndRecord();
                 if (layouts)
                     WriteLayout(*layouts, row.line, load);

@@ -1,5 +1,10 @@
 #include "batch/ResultColumns.h"
 
+#include "board/BoardCost.h"
+#include "board/CaseBlank.h"
+#include "input/BoardChoice.h"
+#include "input/CheapestBoard.h"
+
 #include <cmath>
 #include <string>
 
@@ -32,6 +37,51 @@ void WriteReachFields(CsvWriter& writer, const BoardReach& reach)
 {
     for (const int most : {reach.layers, reach.pallets, reach.days})
         writer.Field(std::to_string(most));
+}
+
+namespace {
+
+// To so many decimals: the last digits of a double are noise in a list.
+void Rounded(CsvWriter& writer, std::optional<double> value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    if (value)
+        writer.Decimal(std::round(*value * scale) / scale);
+    else
+        writer.Field("");
+}
+
+} // namespace
+
+void WriteBoardFields(CsvWriter& writer, const CaseData& data, bool hasBoard, const Catalogue& catalogue)
+{
+    const std::optional<CaseBlank> blank = BlankOf(data, catalogue);
+    Rounded(writer, blank ? std::optional(blank->Length()) : std::nullopt, 1);
+    Rounded(writer, blank ? std::optional(blank->Width()) : std::nullopt, 1);
+    Rounded(writer, blank ? std::optional(blank->AreaSquareMetres()) : std::nullopt, 6);
+    Rounded(writer, blank && hasBoard ? std::optional(CaseBoardMass(*blank, data, catalogue)) : std::nullopt,
+            3);
+}
+
+void WritePriceFields(CsvWriter& writer, const CaseData& data, bool hasBoard, const Catalogue& catalogue)
+{
+    const std::optional<CaseBoardCost> cost = hasBoard ? CostOfCaseBoard(data, catalogue) : std::nullopt;
+    Rounded(writer, cost ? std::optional(cost->cost) : std::nullopt, 4);
+    Rounded(writer, cost ? cost->carbon : std::nullopt, 3);
+    const std::optional<PricedBoard> cheapest = CheapestBoard(data, catalogue);
+    std::optional<CaseBoardCost> cheapestCost;
+    if (cheapest) {
+        CaseData taken = data;
+        ApplyBoardChoice(taken, cheapest->board, catalogue);
+        const CaseResult named = ResultOf(taken, catalogue, true);
+        writer.Field(named.grade);
+        writer.Field(named.fluting);
+        cheapestCost = CostOfCaseBoard(taken, catalogue);
+    } else {
+        writer.Field("");
+        writer.Field("");
+    }
+    Rounded(writer, cheapestCost ? std::optional(cheapestCost->cost) : std::nullopt, 4);
 }
 
 } // namespace vantrel::batch

@@ -21,4 +21,11 @@ void WriteResultFields(CsvWriter& writer, const CaseResult& result);
 void WriteLoadFields(CsvWriter& writer, const PalletLoad& load);
 void WriteReachFields(CsvWriter& writer, const BoardReach& reach);
 
+// The case's blank, its length, width and area, and what its board weighs,
+// none where the row names no board; with prices, the board's cost and
+// carbon a case, and the cheapest board that carries the case with its
+// cost a case.
+void WriteBoardFields(CsvWriter& writer, const CaseData& data, bool hasBoard, const Catalogue& catalogue);
+void WritePriceFields(CsvWriter& writer, const CaseData& data, bool hasBoard, const Catalogue& catalogue);
+
 } // namespace vantrel::batch

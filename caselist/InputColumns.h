@@ -83,11 +83,17 @@ std::string_view NameOf(InputColumn column);
 
 // The columns the batch output adds after the input's own, which no list
 // may name.
-inline constexpr std::array<std::string_view, 16> ResultColumnNames = {
-    "grade",           "fluting",      "grade_cfl_kg",     "required_cfl_kg",
-    "grade_ect",       "required_ect", "safety_factor",    "strong_enough",
-    "cases_per_layer", "layer_bound",  "cases_per_pallet", "load_height_mm",
-    "load_kg",         "max_layers",   "max_pallets",      "max_days",
+inline constexpr std::array<std::string_view, 20> ResultColumnNames = {
+    "grade",           "fluting",        "grade_cfl_kg",     "required_cfl_kg",
+    "grade_ect",       "required_ect",   "safety_factor",    "strong_enough",
+    "cases_per_layer", "layer_bound",    "cases_per_pallet", "load_height_mm",
+    "load_kg",         "max_layers",     "max_pallets",      "max_days",
+    "blank_length_mm", "blank_width_mm", "board_m2",         "board_kg",
+};
+
+// The columns that follow those with a catalogue that has prices.
+inline constexpr std::array<std::string_view, 5> PriceColumnNames = {
+    "cost", "co2e_kg", "cheapest_grade", "cheapest_fluting", "cheapest_cost",
 };
 
 // Where the known columns stand in the rows of one list.

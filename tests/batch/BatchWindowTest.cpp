@@ -112,11 +112,13 @@ TEST(BatchAgainstWindow, EveryResultColumnIsWhatTheWindowShows)
         csv += row.Line() + "\n";
     const test::Records records = BatchOutput(csv);
     ASSERT_EQ(records.size(), std::size(test::AwkwardRows) + 1);
-    ASSERT_EQ(std::vector<std::string>(records[0].end() - std::ssize(ResultColumnNames), records[0].end()),
-              (std::vector<std::string>{"grade", "fluting", "grade_cfl_kg", "required_cfl_kg", "grade_ect",
-                                        "required_ect", "safety_factor", "strong_enough", "cases_per_layer",
-                                        "layer_bound", "cases_per_pallet", "load_height_mm", "load_kg",
-                                        "max_layers", "max_pallets", "max_days"}));
+    ASSERT_EQ(
+        std::vector<std::string>(records[0].end() - std::ssize(ResultColumnNames), records[0].end()),
+        (std::vector<std::string>{"grade",           "fluting",        "grade_cfl_kg",     "required_cfl_kg",
+                                  "grade_ect",       "required_ect",   "safety_factor",    "strong_enough",
+                                  "cases_per_layer", "layer_bound",    "cases_per_pallet", "load_height_mm",
+                                  "load_kg",         "max_layers",     "max_pallets",      "max_days",
+                                  "blank_length_mm", "blank_width_mm", "board_m2",         "board_kg"}));
 
     for (std::size_t i = 0; i < std::size(test::AwkwardRows); ++i) {
         const C& row = test::AwkwardRows[i];
