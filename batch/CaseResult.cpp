@@ -1,18 +1,9 @@
 #include "batch/CaseResult.h"
 
 #include "board/GradeComparison.h"
+#include "text/NumberText.h"
 
 namespace vantrel::batch {
-namespace {
-
-std::string WithoutLeadingBlank(std::string label)
-{
-    if (label.starts_with(' '))
-        label.erase(0, 1);
-    return label;
-}
-
-} // namespace
 
 CaseResult ResultOf(const CaseData& data, const Catalogue& catalogue, bool boardChosenByHand)
 {

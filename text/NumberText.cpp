@@ -81,4 +81,11 @@ std::string PlainNumberText(std::optional<float> value)
     return text;
 }
 
+std::string WithoutLeadingBlank(std::string label)
+{
+    if (label.starts_with(' '))
+        label.erase(0, 1);
+    return label;
+}
+
 } // namespace vantrel

@@ -25,4 +25,8 @@ std::string NumberText(std::optional<float> value);
 // NumberText without its leading blank, for texts such as the grade safety factor.
 std::string PlainNumberText(std::optional<float> value);
 
+// A label that starts with a number's blank, without it: "175K/ 280T3/B" of
+// the grade label " 175K/ 280T3/B".
+std::string WithoutLeadingBlank(std::string label);
+
 } // namespace vantrel

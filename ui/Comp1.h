@@ -98,6 +98,7 @@ public:
         QAction* mnuScon;
         QAction* mnupallay;    // beyond the original menus: the Pallet Layout window
         QAction* mnuworksheet; // and the Requirement Worksheet window
+        QAction* mnubrdcost;   // and the Board and Cost window
         QAction* mnuabout;
         QAction* mnucontain;
         QAction* mnuman;

@@ -15,6 +15,7 @@
 #include "results/GradeGraph.h"
 #include "results/ResultTexts.h"
 #include "text/TextValue.h"
+#include "ui/BoardAndCost.h"
 #include "ui/CentreForm.h"
 #include "ui/Comp1.h"
 #include "ui/Comp1FieldLinks.h"
@@ -128,6 +129,7 @@ void Comp1Events::ConnectMenus()
     connect(menu.mnumore, &QAction::triggered, this, &Comp1Events::mnumore_Click);
     connect(menu.mnupallay, &QAction::triggered, this, &Comp1Events::mnupallay_Click);
     connect(menu.mnuworksheet, &QAction::triggered, this, &Comp1Events::mnuworksheet_Click);
+    connect(menu.mnubrdcost, &QAction::triggered, this, &Comp1Events::mnubrdcost_Click);
     connect(menu.mnupalsht, &QAction::triggered, this, &Comp1Events::mnupalsht_Click);
     connect(menu.mnuabout, &QAction::triggered, this, &Comp1Events::mnuabout_Click);
 
@@ -215,6 +217,8 @@ void Comp1Events::FollowEntries()
         m_layout->Follow(m_data);
     if (m_worksheet)
         ShowWorksheet();
+    if (m_boardCost)
+        ShowBoardAndCost();
 }
 
 QLineEdit& Comp1Events::Field(ConditionField id) const
@@ -270,7 +274,17 @@ void Comp1Events::mnugrd_Click()
     }
     // Leaving the dialog at its first prompt chooses nothing, and takes in
     // no entry.
-    const bool chosen = !(m_data == before);
+    ShowBoardChosen(!(m_data == before));
+    if (m_platform.dialogs.ShowMessage("Print out Results?", MessageStyle::YesNoQuestion,
+                                       "Compression Calculation") == MessageButton::Yes) {
+        OfferRecalculation();
+        if (MayPrintBoardShown())
+            PrintGradeSummary(m_data, m_document, m_catalogue, m_method);
+    }
+}
+
+void Comp1Events::ShowBoardChosen(bool chosen)
+{
     const RefreshedTexts fields = RefreshResults(m_data, m_catalogue);
     if (chosen) {
         m_boardChosen = true;
@@ -279,12 +293,6 @@ void Comp1Events::mnugrd_Click()
     ShowResults(fields);
     DrawGraph();
     FollowEntries();
-    if (m_platform.dialogs.ShowMessage("Print out Results?", MessageStyle::YesNoQuestion,
-                                       "Compression Calculation") == MessageButton::Yes) {
-        OfferRecalculation();
-        if (MayPrintBoardShown())
-            PrintGradeSummary(m_data, m_document, m_catalogue, m_method);
-    }
 }
 
 // The option buttons as the record holds them, chosen without their

@@ -33,6 +33,7 @@ class caddDet;
 class cdet;
 class PalletLayout;
 class RequirementWorksheet;
+class BoardAndCost;
 
 // The main window's behaviour: every field, option button and menu command
 // of Comp1 connected to the input and core functions, and the refresh of
@@ -78,6 +79,7 @@ public:
     void mnumore_Click();
     void mnupallay_Click();
     void mnuworksheet_Click();
+    void mnubrdcost_Click();
     void mnupalsht_Click();
     void mnuabout_Click();
     void Menu_HelpSelection_Click(std::int16_t index);
@@ -87,6 +89,7 @@ public:
     cdet* detailsWindow() const;
     PalletLayout* layoutWindow() const;
     RequirementWorksheet* worksheetWindow() const;
+    BoardAndCost* boardCostWindow() const;
     about* aboutWindow() const;
 
 protected:
@@ -124,6 +127,10 @@ private:
     // The case to be worked out by `method`, at once.
     void ChooseMethod(RequirementMethod method);
     void ShowWorksheet();
+    void ShowBoardAndCost();
+    // After a board is chosen, through "&GRADE" or taken in the Board and
+    // Cost window: the results of the board, as the case now holds it.
+    void ShowBoardChosen(bool chosen);
     QLineEdit& Field(ConditionField id) const;
     void DrawGraph();
 
@@ -140,6 +147,7 @@ private:
     QPointer<cdet> m_details;
     QPointer<PalletLayout> m_layout;
     QPointer<RequirementWorksheet> m_worksheet;
+    QPointer<BoardAndCost> m_boardCost;
     RequirementMethod m_method = RequirementMethod::BuiltIn;
     // The pallet the layout and the sheet are worked out on, as last chosen.
     PalletSize m_pallet;

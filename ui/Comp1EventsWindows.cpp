@@ -2,7 +2,11 @@
 // brought forward when it is open.
 #include "ui/Comp1Events.h"
 
+#include "board/GradeComparison.h"
+#include "board/PalletLoad.h"
 #include "help/HelpTopics.h"
+#include "input/BoardChoice.h"
+#include "ui/BoardAndCost.h"
 #include "ui/Comp1.h"
 #include "ui/Comp1FieldLinks.h"
 #include "ui/PalletLayout.h"
@@ -97,6 +101,32 @@ void Comp1Events::ShowWorksheet()
     const std::string shown =
         m_window.labels().lblgrade->text().toStdString() + m_window.labels().lblflt->text().toStdString();
     m_worksheet->Show(CompareMethods(m_data, SafetyFactorField(), Choice(), m_catalogue), m_method, shown);
+}
+
+BoardAndCost* Comp1Events::boardCostWindow() const
+{
+    return m_boardCost;
+}
+
+void Comp1Events::mnubrdcost_Click()
+{
+    if (BringToFront(m_boardCost))
+        return;
+    m_boardCost = new BoardAndCost(m_window, m_catalogue);
+    connect(m_boardCost, &BoardAndCost::boardTaken, this, [this](const BoardChoice& board) {
+        ApplyBoardChoice(m_data, board, m_catalogue);
+        ShowBoardChosen(true);
+    });
+    ShowBoardAndCost();
+    m_boardCost->Form_Load();
+}
+
+void Comp1Events::ShowBoardAndCost()
+{
+    // The ladder's last step, when none carries the load, is no board to cost.
+    const bool hasBoard = m_boardChosen || CarriesRequiredLoad(m_data);
+    const PalletLoad load = CalcPalletLoad(m_data, m_pallet, m_overhang, m_catalogue);
+    m_boardCost->Show(m_data, hasBoard, load.casesPerPallet);
 }
 
 void Comp1Events::ChooseMethod(RequirementMethod method)

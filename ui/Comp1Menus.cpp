@@ -99,6 +99,7 @@ void Comp1::CreateMenus()
     m.mnuScon = AddItem(special, "Conversion Info.", "mnuScon");
     m.mnupallay = AddItem(special, "Show Pallet Layout", "mnupallay");
     m.mnuworksheet = AddItem(special, "Requirement Worksheet", "mnuworksheet");
+    m.mnubrdcost = AddItem(special, "Show Board and Cost", "mnubrdcost");
 
     QMenu& help = AddMenu(bar, "&Help", "mnuhelp");
     m.mnuabout = AddItem(help, "About", "mnuabout");

@@ -29,7 +29,7 @@ protected:
 
 TEST_F(BuiltHelpFile, HoldsEveryTopicNumberWithATitleAndText)
 {
-    for (int topic = 1000; topic <= 1012; ++topic) {
+    for (int topic = 1000; topic <= 1013; ++topic) {
         SCOPED_TRACE(topic);
         const QList<QHelpLink> links = engine.documentsForIdentifier(QString::number(topic));
         ASSERT_EQ(links.size(), 1);
@@ -56,7 +56,7 @@ TEST_F(BuiltHelpFile, EveryLinkLeadsToATopicAndItsPlace)
 {
     const QString space = QStringLiteral("org.vantrel.help");
     const QList<QUrl> files = engine.files(space, QString(), QStringLiteral("html"));
-    ASSERT_EQ(files.size(), 13);
+    ASSERT_EQ(files.size(), 14);
     const QSet<QUrl> known(files.begin(), files.end());
     const QRegularExpression href(QStringLiteral("href=\"([^\"]+)\""));
     int links = 0;

@@ -97,6 +97,7 @@ TEST(Comp1Menus, MenuBarHoldsEveryItemInOrderWithSeparatorsAndDisabledItems)
         "  Conversion Info. mnuScon",
         "  Show Pallet Layout mnupallay",
         "  Requirement Worksheet mnuworksheet",
+        "  Show Board and Cost mnubrdcost",
         "&Help mnuhelp",
         "  About mnuabout",
         "  Containers mnucontain",

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "record/CaseData.h"
+#include "results/PalletLoadTexts.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+
+struct Catalogue;
+
+// "0.3167 EUR, prices of 2026-12": a sum in the catalogue's currency, with
+// the catalogue's date where it has one.
+std::string MoneyText(double amount, const Catalogue& catalogue);
+
+// The figures of the Board and Cost window, in their order: the blank's
+// size, its area, the board's grammage and the case's board mass; with
+// prices the board's cost a square metre, a case, 1000 cases and a pallet
+// load of `casesPerPallet`, and its carbon likewise where the catalogue
+// has a figure. The board's figures only where the case holds a board.
+std::vector<Figure> BoardUseFigures(const CaseData& data, bool hasBoard, std::int64_t casesPerPallet,
+                                    const Catalogue& catalogue);
+
+// What the window says of the cheapest board: its designation and cost a
+// case, and what it saves against the board shown where that is priced.
+std::string CheapestBoardText(const std::string& designation, double cost, std::optional<double> shownCost,
+                              const Catalogue& catalogue);
+
+} // namespace vantrel

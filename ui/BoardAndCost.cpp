@@ -1,0 +1,114 @@
+#include "ui/BoardAndCost.h"
+
+#include "board/BoardCost.h"
+#include "board/Catalogue.h"
+#include "board/GradeComparison.h"
+#include "input/CheapestBoard.h"
+#include "results/BoardUseTexts.h"
+#include "text/NumberText.h"
+#include "ui/BlankView.h"
+#include "ui/PlaceBeside.h"
+#include "ui/WindowFont.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vantrel {
+namespace {
+
+QLabel* PlainLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+BoardAndCost::BoardAndCost(QWidget& owner, const Catalogue& catalogue)
+    : QDialog(&owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_catalogue(catalogue)
+{
+    setObjectName(QStringLiteral("BoardAndCost"));
+    setWindowTitle(QStringLiteral("Board and Cost"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(WindowFont(DefaultPoints));
+
+    m_blank = new BlankView(this);
+    auto* figures = new QGroupBox(QStringLiteral("The case's board"), this);
+    m_figures = new QFormLayout(figures);
+    auto* cheapest = new QGroupBox(QStringLiteral("The cheapest board that carries the case"), this);
+    auto* cheapestRows = new QVBoxLayout(cheapest);
+    m_cheapest = PlainLabel(QString(), cheapest);
+    m_cheapest->setObjectName(QStringLiteral("LblCheapest"));
+    m_cheapest->setWordWrap(true);
+    m_take = new QPushButton(QStringLiteral("Take this board"), cheapest);
+    m_take->setObjectName(QStringLiteral("CommandTake"));
+    cheapestRows->addWidget(m_cheapest);
+    cheapestRows->addWidget(m_take, 0, Qt::AlignLeft);
+    connect(m_take, &QPushButton::clicked, this, [this] {
+        if (m_found)
+            emit boardTaken(*m_found);
+    });
+
+    auto* rows = new QVBoxLayout(this);
+    rows->addWidget(m_blank, 1);
+    rows->addWidget(figures);
+    rows->addWidget(cheapest);
+}
+
+void BoardAndCost::Form_Load()
+{
+    PlaceBeside(*this, *parentWidget());
+    show();
+}
+
+void BoardAndCost::Show(const CaseData& caseData, bool hasBoard, std::int64_t casesPerPallet)
+{
+    m_blank->SetBlank(BlankOf(caseData, m_catalogue));
+    while (m_figures->rowCount() > 0)
+        m_figures->removeRow(0);
+    for (const Figure& figure : BoardUseFigures(caseData, hasBoard, casesPerPallet, m_catalogue)) {
+        QLabel* value = PlainLabel(Text(figure.value), this);
+        value->setAccessibleName(Text(figure.caption));
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        m_figures->addRow(PlainLabel(Text(figure.caption), this), value);
+    }
+
+    m_found.reset();
+    if (!m_catalogue.prices) {
+        m_cheapest->setText(
+            QStringLiteral("The board caseData has no prices: a catalogue with a [prices] section "
+                           "costs the board and finds the cheapest."));
+        m_take->setEnabled(false);
+        return;
+    }
+    const std::optional<PricedBoard> cheapest = CheapestBoard(caseData, m_catalogue);
+    if (!cheapest) {
+        m_cheapest->setText(QStringLiteral("No priced board the grade menus make carries the case."));
+        m_take->setEnabled(false);
+        return;
+    }
+    CaseData taken = caseData;
+    ApplyBoardChoice(taken, cheapest->board, m_catalogue);
+    const std::optional<CaseBoardCost> cost = CostOfCaseBoard(taken, m_catalogue);
+    const std::optional<CaseBoardCost> shown =
+        hasBoard ? CostOfCaseBoard(caseData, m_catalogue) : std::nullopt;
+    const std::string designation = WithoutLeadingBlank(GradeDesignation(taken, m_catalogue)) + " " +
+                                    WithoutLeadingBlank(FlutingDesignation(taken));
+    m_cheapest->setText(
+        Text(CheapestBoardText(designation, cost ? cost->cost : 0.0,
+                               shown ? std::optional(shown->cost) : std::nullopt, m_catalogue)));
+    const bool same = hasBoard && BoardChoiceOf(caseData, m_catalogue) == cheapest->board;
+    m_take->setEnabled(!same);
+    m_found = cheapest->board;
+}
+
+} // namespace vantrel
