@@ -1,4 +1,5 @@
 #include "ui/BoardAndCost.h"
+#include "ui/Caption.h"
 
 #include "board/BoardCost.h"
 #include "board/Catalogue.h"
@@ -18,13 +19,6 @@
 
 namespace vantrel {
 namespace {
-
-QLabel* PlainLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 QString Text(const std::string& text)
 {
@@ -46,7 +40,7 @@ BoardAndCost::BoardAndCost(QWidget& owner, const Catalogue& catalogue)
     m_figures = new QFormLayout(figures);
     auto* cheapest = new QGroupBox(QStringLiteral("The cheapest board that carries the case"), this);
     auto* cheapestRows = new QVBoxLayout(cheapest);
-    m_cheapest = PlainLabel(QString(), cheapest);
+    m_cheapest = Caption(QString(), cheapest);
     m_cheapest->setObjectName(QStringLiteral("LblCheapest"));
     m_cheapest->setWordWrap(true);
     m_take = new QPushButton(QStringLiteral("Take this board"), cheapest);
@@ -76,10 +70,10 @@ void BoardAndCost::Show(const CaseData& caseData, bool hasBoard, std::int64_t ca
     while (m_figures->rowCount() > 0)
         m_figures->removeRow(0);
     for (const Figure& figure : BoardUseFigures(caseData, hasBoard, casesPerPallet, m_catalogue)) {
-        QLabel* value = PlainLabel(Text(figure.value), this);
+        QLabel* value = Caption(Text(figure.value), this);
         value->setAccessibleName(Text(figure.caption));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        m_figures->addRow(PlainLabel(Text(figure.caption), this), value);
+        m_figures->addRow(Caption(Text(figure.caption), this), value);
     }
 
     m_found.reset();

@@ -1,4 +1,5 @@
 #include "ui/PalletLayout.h"
+#include "ui/Caption.h"
 
 #include "platform/qt/QtText.h"
 #include "results/PalletLoadTexts.h"
@@ -26,17 +27,6 @@ struct PalletLayout::Layers {
     PalletLoad drawn; // the pallet, the overhang and the layer, as yet without the load's figures
     std::array<int, StandardPallets.size()> standardCounts{};
 };
-
-namespace {
-
-QLabel* Caption(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-} // namespace
 
 PalletLayout::PalletLayout(QWidget& owner, const CaseData& caseData, const Catalogue& catalogue,
                            PalletSize pallet, int overhang)

@@ -1,4 +1,5 @@
 #include "ui/RequirementWorksheet.h"
+#include "ui/Caption.h"
 
 #include "platform/qt/QtText.h"
 #include "results/ResultTexts.h"
@@ -19,13 +20,6 @@
 
 namespace vantrel {
 namespace {
-
-QLabel* Caption(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 constexpr const char* ReachCaptions[] = {"Most layers per pallet", "Most pallets high",
                                          "Most days under load"};
