@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -148,6 +149,14 @@ private:
     QPointer<PalletLayout> m_layout;
     QPointer<RequirementWorksheet> m_worksheet;
     QPointer<BoardAndCost> m_boardCost;
+    // The layer the Board and Cost window's pallet load was worked out with.
+    struct BoardCostLayer {
+        std::optional<std::array<int, 2>> footprint;
+        PalletSize pallet;
+        int overhang;
+        LayerPattern layer;
+    };
+    std::optional<BoardCostLayer> m_boardCostLayer;
     RequirementMethod m_method = RequirementMethod::BuiltIn;
     // The pallet the layout and the sheet are worked out on, as last chosen.
     PalletSize m_pallet;

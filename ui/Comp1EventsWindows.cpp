@@ -125,7 +125,16 @@ void Comp1Events::ShowBoardAndCost()
 {
     // The ladder's last step, when none carries the load, is no board to cost.
     const bool hasBoard = m_boardChosen || CarriesRequiredLoad(m_data);
-    const PalletLoad load = CalcPalletLoad(m_data, m_pallet, m_overhang, m_catalogue);
+    // The window follows every keystroke; a layer is worked out again only
+    // for another footprint or pallet.
+    const BoardCostLayer wanted{CaseFootprint(m_data, m_catalogue), m_pallet, m_overhang, {}};
+    if (!m_boardCostLayer || m_boardCostLayer->footprint != wanted.footprint ||
+        m_boardCostLayer->pallet != wanted.pallet || m_boardCostLayer->overhang != wanted.overhang) {
+        m_boardCostLayer = wanted;
+        m_boardCostLayer->layer = CalcLoadLayer(wanted.footprint, wanted.pallet, wanted.overhang);
+    }
+    const PalletLoad load =
+        CalcPalletLoad(m_data, m_pallet, m_overhang, m_boardCostLayer->layer, m_catalogue);
     m_boardCost->Show(m_data, hasBoard, load.casesPerPallet);
 }
 

@@ -82,6 +82,10 @@ TEST_F(PricedBoardWindow, CostsTheBoardAndTakesTheCheapest)
     EXPECT_EQ(Value(board, "Cost a case"), "0.3546 EUR, prices of 2026-12");
     EXPECT_EQ(Value(board, "Carbon a case"), "0.237 kg CO2e");
     EXPECT_TRUE(Value(board, "Cost of a pallet load").endsWith("(40 cases)"));
+    QLineEdit* layers = program.window()->fields().Txtlay;
+    layers->selectAll();
+    QTest::keyClicks(layers, QStringLiteral("6"));
+    EXPECT_TRUE(Value(board, "Cost of a pallet load").endsWith("(48 cases)"));
     auto* take = board.findChild<QPushButton*>(QStringLiteral("CommandTake"));
     const QString offer = board.findChild<QLabel*>(QStringLiteral("LblCheapest"))->text();
     EXPECT_TRUE(offer.contains("less than the board shown")) << offer.toStdString();
