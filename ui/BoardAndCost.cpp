@@ -79,7 +79,7 @@ void BoardAndCost::Show(const CaseData& caseData, bool hasBoard, std::int64_t ca
     m_found.reset();
     if (!m_catalogue.prices) {
         m_cheapest->setText(
-            QStringLiteral("The board caseData has no prices: a catalogue with a [prices] section "
+            QStringLiteral("The board data has no prices: a catalogue with a [prices] section "
                            "costs the board and finds the cheapest."));
         m_take->setEnabled(false);
         return;

@@ -51,6 +51,9 @@ TEST_F(BoardWindow, ShowsTheBlankAndBoardAndFollowsTheCase)
     EXPECT_EQ(Value(board, "Board a case"), "0.482 kg");
     EXPECT_EQ(Value(board, "Cost a case"), "no such value");
     EXPECT_FALSE(board.findChild<QPushButton*>(QStringLiteral("CommandTake"))->isEnabled());
+    EXPECT_TRUE(board.findChild<QLabel*>(QStringLiteral("LblCheapest"))
+                    ->text()
+                    .startsWith("The board data has no prices"));
     EXPECT_TRUE(board.findChild<BlankView*>()->accessibleDescription().startsWith("Blank 1447 by 558 mm"));
 
     Type(&Comp1::Fields::Txtpal, QStringLiteral("2"));
