@@ -154,11 +154,21 @@ double NeedNotNegative(const toml::table& table, std::string_view key, std::stri
     return value;
 }
 
-// A figure a catalogue written before it came may leave out.
-double OptionalNotNegative(const toml::table& table, std::string_view key, std::string_view where,
-                           double absent)
+// A size, price or carbon figure of the board's use and cost: not below 0,
+// and short of a billion, so that no cost or mass it enters runs to
+// infinity.
+double NeedFigure(const toml::table& table, std::string_view key, std::string_view where)
 {
-    return table.get(key) ? NeedNotNegative(table, key, where) : absent;
+    const double value = NeedNotNegative(table, key, where);
+    if (value > 1e9)
+        Fail(Need(table, key, where), Quote(key) + " of " + std::string(where) + " must be below a billion");
+    return value;
+}
+
+// Such a figure that a catalogue written before it came may leave out.
+double OptionalFigure(const toml::table& table, std::string_view key, std::string_view where, double absent)
+{
+    return table.get(key) ? NeedFigure(table, key, where) : absent;
 }
 
 // A grammage or crush value, kept as the record keeps them: in 32 bits.
@@ -221,7 +231,7 @@ void ReadTables(const toml::table& root, Catalogue& catalogue,
         GradeTable table;
         TablePrices prices;
         if (entry.get("price_per_tonne"))
-            prices.perTonne = NeedNotNegative(entry, "price_per_tonne", where);
+            prices.perTonne = NeedFigure(entry, "price_per_tonne", where);
         table.title = NeedText(entry, "title", where);
         table.abbreviation = NeedText(entry, "abbreviation", where);
         if (const toml::node* ends = entry.get("ends_with_line_break")) {
@@ -257,7 +267,7 @@ void ReadTables(const toml::table& root, Catalogue& catalogue,
                 grade.crush = Stored(*crush, PositiveOf(*crush, "the crush value of " + what), what);
             grade.abbreviation = OptionalText(row, "abbreviation", what);
             if (row.get("price_per_tonne"))
-                prices.byGrammage.emplace_back(grade.grammage, NeedNotNegative(row, "price_per_tonne", what));
+                prices.byGrammage.emplace_back(grade.grammage, NeedFigure(row, "price_per_tonne", what));
             table.grades.push_back(std::move(grade));
         });
         catalogue.tables.push_back(std::make_unique<const GradeTable>(std::move(table)));
@@ -310,9 +320,8 @@ void ReadFlutes(const toml::table& root, Catalogue& catalogue)
         // Left out, the blank's allowances are half the outside ones, as the
         // built-in flutes have them.
         flute.blank = {
-            OptionalNotNegative(entry, "blank_panel_allowance_mm", where, flute.constants.SideAllowance / 2),
-            OptionalNotNegative(entry, "blank_depth_allowance_mm", where,
-                                flute.constants.DepthAllowance / 2)};
+            OptionalFigure(entry, "blank_panel_allowance_mm", where, flute.constants.SideAllowance / 2),
+            OptionalFigure(entry, "blank_depth_allowance_mm", where, flute.constants.DepthAllowance / 2)};
         catalogue.flutes.push_back(std::move(flute));
     });
     const toml::table& wall = NeedTable(root, "double_wall", "the catalogue");
@@ -564,8 +573,8 @@ Catalogue ReadRoot(const toml::table& root)
     if (root.get("blank")) {
         const toml::table& blank = NeedTable(root, "blank", "the catalogue");
         OnlyKnownKeys(blank, {"glue_flap_mm", "trim_mm"}, "[blank]");
-        catalogue.glueFlap = OptionalNotNegative(blank, "glue_flap_mm", "[blank]", catalogue.glueFlap);
-        catalogue.blankTrim = OptionalNotNegative(blank, "trim_mm", "[blank]", catalogue.blankTrim);
+        catalogue.glueFlap = OptionalFigure(blank, "glue_flap_mm", "[blank]", catalogue.glueFlap);
+        catalogue.blankTrim = OptionalFigure(blank, "trim_mm", "[blank]", catalogue.blankTrim);
     }
     std::map<std::string, const GradeTable*> byName;
     std::map<const GradeTable*, TablePrices> tablePrices;
@@ -577,9 +586,9 @@ Catalogue ReadRoot(const toml::table& root)
         list.currency = NeedText(prices, "currency", "[prices]");
         if (list.currency.empty())
             Fail(Need(prices, "currency", "[prices]"), "the currency of [prices] is empty");
-        list.conversionPerSquareMetre = OptionalNotNegative(prices, "conversion_per_m2", "[prices]", 0);
+        list.conversionPerSquareMetre = OptionalFigure(prices, "conversion_per_m2", "[prices]", 0);
         if (prices.get("carbon_kg_per_tonne"))
-            list.carbonPerTonne = NeedNotNegative(prices, "carbon_kg_per_tonne", "[prices]");
+            list.carbonPerTonne = NeedFigure(prices, "carbon_kg_per_tonne", "[prices]");
         list.papers = std::move(tablePrices);
         catalogue.prices = std::move(list);
     }

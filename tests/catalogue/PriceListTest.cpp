@@ -62,7 +62,7 @@ TEST(PriceList, NoPriceNoCost)
 }
 
 // Written and read back, the prices are the same; a price list needs its
-// currency.
+// currency, and figures short of a billion.
 TEST(PriceList, ReadsBackAndNeedsACurrency)
 {
     const Catalogue catalogue = test::PricedCatalogue();
@@ -76,6 +76,13 @@ TEST(PriceList, ReadsBackAndNeedsACurrency)
     const CatalogueReading bad = ReadCatalogue(text, "bad.toml");
     ASSERT_TRUE(bad.problem);
     EXPECT_NE(bad.problem->what.find("currency"), std::string::npos);
+    // A price that would run a cost to infinity is refused where it stands.
+    text = test::PricedCatalogueText();
+    text.replace(text.find("price_per_tonne = 700"), 21, "price_per_tonne = 1e300");
+    const CatalogueReading huge = ReadCatalogue(text, "huge.toml");
+    ASSERT_TRUE(huge.problem);
+    EXPECT_NE(huge.problem->what.find("\"price_per_tonne\" of table \"K\""), std::string::npos)
+        << huge.problem->Text();
 }
 
 } // namespace
