@@ -22,7 +22,7 @@ fi
 # libcups for the printer, GoogleTest, and metric-compatible fonts for the
 # window's Arial and MS Sans Serif captions and the printed pages, the
 # usual default interface font for prompts and message boxes, and for
-# vantrel-batch libcsv, CLI11 and Qt Svg.
+# vantrel-batch libcsv, CLI11, Qt Svg and oneTBB.
 packages=(
     g++ cmake ninja-build
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev
@@ -30,7 +30,7 @@ packages=(
     libicu-dev libcups2-dev
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
-    libcsv-dev libcli11-dev qt6-svg-dev libtomlplusplus-dev
+    libcsv-dev libcli11-dev qt6-svg-dev libtomlplusplus-dev libtbb-dev
 )
 # The tests run a CUPS server of their own and read what it printed, and
 # validate the desktop entry and AppStream file, and make the Debian package

@@ -6,17 +6,41 @@
 #include "caselist/CaseBuilding.h"
 #include "caselist/CsvWriter.h"
 
+#include <tbb/concurrent_queue.h>
+#include <tbb/global_control.h>
+#include <tbb/parallel_pipeline.h>
+
+#include <algorithm>
+#include <atomic>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <sstream>
+#include <thread>
 
 namespace vantrel::batch {
 namespace {
+
+// Rows in flight for each job: enough to keep every job busy while the
+// reader and the writer take their turns, few enough that a list of any
+// length runs in the memory of a short one.
+constexpr int RowsInFlightPerJob = 8;
 
 void WriteFields(CsvWriter& writer, std::span<const std::string> fields)
 {
     for (const std::string& field : fields)
         writer.Field(field);
 }
+
+// A row read, on its way to being written: its fields and case, then its
+// output line and the cases of its layer as the CSV they are written as.
+struct RowWork {
+    std::vector<std::string> fields;
+    CaseInput input;
+    std::size_t line = 0;
+    std::string output;
+    std::string layout;
+};
 
 // Each case of the row's layer, from the pallet's corner.
 void WriteLayout(CsvWriter& writer, std::size_t line, const PalletLoad& load)
@@ -31,21 +55,66 @@ void WriteLayout(CsvWriter& writer, std::size_t line, const PalletLoad& load)
     }
 }
 
+// The row's output line, and its layer's cases when they are asked for.
+void WorkOut(RowWork& row, const CsvDialect& dialect, bool layouts, LayerCache& layers,
+             const Catalogue& catalogue)
+{
+    const CaseData data = BuildCase(row.input, catalogue);
+    const std::shared_ptr<const LayerPattern> layer =
+        layers.Layer(CaseFootprint(data, catalogue), row.input.palletSize, row.input.overhang);
+    const PalletLoad load = CalcPalletLoad(data, row.input.palletSize, row.input.overhang, *layer, catalogue);
+    // A line of its own: the separator line, where the dialect has one,
+    // heads the whole output, not each row.
+    CsvDialect line = dialect;
+    line.separatorLine = false;
+    std::ostringstream text;
+    CsvWriter writer(text, line);
+    WriteFields(writer, row.fields);
+    const CaseResult result = ResultOf(data, catalogue, row.input.board.has_value());
+    WriteResultFields(writer, result);
+    WriteLoadFields(writer, load);
+    WriteReachFields(writer, ReachOf(data, row.input.safetyFactor.value_or(data.SafetyFactor),
+                                     {row.input.method, row.input.overhang}, catalogue));
+    const bool hasBoard = !result.grade.empty();
+    WriteBoardFields(writer, data, hasBoard, catalogue);
+    if (catalogue.prices)
+        WritePriceFields(writer, data, hasBoard, catalogue);
+    writer.EndRecord();
+    row.output = std::move(text).str();
+    if (layouts) {
+        std::ostringstream cases;
+        CsvWriter layoutWriter(cases, line);
+        WriteLayout(layoutWriter, row.line, load);
+        row.layout = std::move(cases).str();
+    }
+}
+
 } // namespace
 
 RunOutcome RunCaseList(std::istream& in, std::ostream& out, RunReport& report, const ListOptions& options)
 {
+    const Catalogue& catalogue = *options.catalogue;
+    const int jobs = std::max(options.jobs, 1);
+    const tbb::global_control parallelism(tbb::global_control::max_allowed_parallelism,
+                                          static_cast<std::size_t>(jobs));
     std::optional<CsvWriter> writer;
     std::optional<CsvWriter> layouts;
+    CsvDialect dialect = CommaDialect;
     LayerCache layers;
+    // The rows read and not yet taken up; none marks the list's end.
+    tbb::concurrent_bounded_queue<std::unique_ptr<RowWork>> read;
+    read.set_capacity(std::ptrdiff_t{jobs} * RowsInFlightPerJob);
+    std::atomic<bool> outputFailed = false;
+
     const CaseRowHandlers handlers{
         .onHeader =
             [&](std::span<const std::string> header, const CsvDialect& listDialect) {
+                dialect = listDialect;
                 writer.emplace(out, listDialect);
                 WriteFields(*writer, header);
                 for (std::string_view name : ResultColumnNames)
                     writer->Field(name);
-                if (options.catalogue->prices)
+                if (catalogue.prices)
                     for (std::string_view name : PriceColumnNames)
                         writer->Field(name);
                 writer->EndRecord();
@@ -58,33 +127,51 @@ RunOutcome RunCaseList(std::istream& in, std::ostream& out, RunReport& report, c
             },
         .onCase =
             [&](const CaseRow& row) {
-                const Catalogue& catalogue = *options.catalogue;
-                const CaseData data = BuildCase(row.input, catalogue);
-                const PalletLoad load = CalcPalletLoad(
-                    data, row.input.palletSize, row.input.overhang,
-                    layers.Layer(CaseFootprint(data, catalogue), row.input.palletSize, row.input.overhang),
-                    catalogue);
-                WriteFields(*writer, row.fields);
-                const CaseResult result = ResultOf(data, catalogue, row.input.board.has_value());
-                WriteResultFields(*writer, result);
-                WriteLoadFields(*writer, load);
-                WriteReachFields(*writer, ReachOf(data, row.input.safetyFactor.value_or(data.SafetyFactor),
-                                                  {row.input.method, row.input.overhang}, catalogue));
-                const bool hasBoard = !result.grade.empty();
-                WriteBoardFields(*writer, data, hasBoard, catalogue);
-                if (catalogue.prices)
-                    WritePriceFields(*writer, data, hasBoard, catalogue);
-                writer->EndRecord();
-                if (layouts)
-                    WriteLayout(*layouts, row.line, load);
-                // No use working on once an output has failed.
-                return out.good() && (!options.layouts || options.layouts->good());
+                // No use reading on once an output has failed.
+                if (outputFailed)
+                    return false;
+                read.push(std::make_unique<RowWork>(
+                    RowWork{{row.fields.begin(), row.fields.end()}, row.input, row.line, {}, {}}));
+                return true;
             },
     };
-    const RunOutcome outcome = ReadCaseRows(in, report, handlers, options.format,
-                                            std::numeric_limits<std::size_t>::max(), *options.catalogue);
+    RunOutcome outcome = RunOutcome::NotRun;
+    std::thread reader([&] {
+        outcome = ReadCaseRows(in, report, handlers, options.format, std::numeric_limits<std::size_t>::max(),
+                               catalogue);
+        read.push(nullptr);
+    });
+
+    tbb::parallel_pipeline(
+        static_cast<std::size_t>(jobs) * RowsInFlightPerJob,
+        tbb::make_filter<void, RowWork*>(tbb::filter_mode::serial_in_order,
+                                         [&](tbb::flow_control& control) -> RowWork* {
+                                             std::unique_ptr<RowWork> row;
+                                             read.pop(row);
+                                             if (!row)
+                                                 control.stop();
+                                             return row.release();
+                                         }) &
+            tbb::make_filter<RowWork*, RowWork*>(tbb::filter_mode::parallel,
+                                                 [&](RowWork* row) {
+                                                     if (row && !outputFailed)
+                                                         WorkOut(*row, dialect, options.layouts != nullptr,
+                                                                 layers, catalogue);
+                                                     return row;
+                                                 }) &
+            tbb::make_filter<RowWork*, void>(tbb::filter_mode::serial_in_order, [&](RowWork* row) {
+                const std::unique_ptr<RowWork> done(row);
+                if (!done || outputFailed)
+                    return;
+                out << done->output;
+                if (options.layouts)
+                    *options.layouts << done->layout;
+                if (!out.good() || (options.layouts && !options.layouts->good()))
+                    outputFailed = true;
+            }));
+    reader.join();
     const bool written = out.flush() && (!options.layouts || options.layouts->flush());
-    return written ? outcome : RunOutcome::NotRun;
+    return written && !outputFailed ? outcome : RunOutcome::NotRun;
 }
 
 } // namespace vantrel::batch

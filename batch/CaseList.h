@@ -16,7 +16,9 @@ namespace vantrel::batch {
 
 // Works out every case of a list: writes the header and each good row with
 // all its input columns, in their order, followed by the result columns.
-// Bad rows are reported and not written. When the output fails, the run
+// Bad rows are reported and not written. The rows are read in order on a
+// thread of their own, worked out on `jobs` threads and written in their
+// order. When the output fails, the run
 // stops and is not run; the caller, who knows the output, says why.
 struct ListOptions {
     // What the user says of the list's separator and decimal mark; the rest
@@ -27,6 +29,9 @@ struct ListOptions {
     std::ostream* layouts = nullptr;
     // The board data the cases are worked out with.
     const Catalogue* catalogue = &BuiltInCatalogue();
+    // How many rows are worked out side by side; the output is the same
+    // whatever it is.
+    int jobs = 1;
 };
 
 // The output, and the layouts, are written in the dialect the list is read

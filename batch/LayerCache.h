@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <list>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -17,7 +19,8 @@ namespace vantrel::batch {
 // many conditions works one layer out. The layers held are bounded in
 // number and by their cases in all, the least recently used going first,
 // so that a list of a million different cases runs in the memory of a
-// short one.
+// short one. Rows worked out side by side share it: a layer is worked out
+// outside the lock, and kept once.
 struct LayerCacheBound {
     std::size_t layers = 1024;
     std::size_t cases = std::size_t{1} << 20; // about 12 MB
@@ -27,18 +30,23 @@ class LayerCache {
 public:
     explicit LayerCache(LayerCacheBound bound = {}) : m_bound(bound) {}
 
-    // The layer, valid until the next call.
-    const LayerPattern& Layer(std::optional<std::array<int, 2>> footprint, PalletSize pallet, int overhang);
+    // The layer, which lives on for its holder after the cache lets it go.
+    std::shared_ptr<const LayerPattern> Layer(std::optional<std::array<int, 2>> footprint, PalletSize pallet,
+                                              int overhang);
 
     // The cases of all the layers held.
-    std::size_t HeldCases() const { return m_held; }
-    std::size_t HeldLayers() const { return m_recent.size(); }
+    std::size_t HeldCases() const;
+    std::size_t HeldLayers() const;
 
 private:
     using Key = std::tuple<int, int, int, int, int>;
-    using Recent = std::list<std::pair<Key, LayerPattern>>; // the most recently used first
+    // The most recently used first.
+    using Recent = std::list<std::pair<Key, std::shared_ptr<const LayerPattern>>>;
+
+    std::shared_ptr<const LayerPattern> Held(const Key& key);
 
     LayerCacheBound m_bound;
+    mutable std::mutex m_mutex;
     std::size_t m_held = 0;
     Recent m_recent;
     std::map<Key, Recent::iterator> m_layers;

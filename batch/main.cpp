@@ -6,6 +6,7 @@
 #include "batch/MatrixPicture.h"
 #include "batch/MatrixText.h"
 #include "batch/OutputFile.h"
+#include "batch/UsableCores.h"
 #include "batch/WhatIfMatrix.h"
 #include "caselist/CsvDialect.h"
 #include "caselist/CsvWriter.h"
@@ -148,6 +149,7 @@ syntax or output failure), 2 some rows were bad and left out.
     std::string writeCataloguePath;
     bool matrix = false;
     bool table = false;
+    int jobs = vantrel::batch::UsableCores();
     app.add_option("INPUT.csv", inputPath, "the case list; standard input when not given")
         ->check(CLI::ExistingFile);
     app.add_option("-o,--output", outputPath, "write to FILE instead of standard output")
@@ -180,6 +182,12 @@ syntax or output failure), 2 some rows were bad and left out.
            "--write-catalogue", writeCataloguePath,
            "write the built-in board catalogue to FILE, a new file, as a start for your own, and stop")
         ->option_text("FILE");
+    app.add_option("-j,--jobs", jobs,
+                   "work N rows out side by side; the output is the same whatever N is (default: the "
+                   "processors the tool may use, here " +
+                       std::to_string(jobs) + ")")
+        ->option_text("N")
+        ->check(CLI::Range(1, 4096));
     CLI::Option* matrixFlag = app.add_flag(
         "--matrix", matrix,
         "a what-if matrix of the first case: relative humidity 50 to 95 % down, 1 to 365 days across");
@@ -260,7 +268,8 @@ syntax or output failure), 2 some rows were bad and left out.
                : RunCaseList(in, output.Stream(), report,
                              {.format = format,
                               .layouts = layoutsPath.empty() ? nullptr : &layouts.file.Stream(),
-                              .catalogue = &boardData});
+                              .catalogue = &boardData,
+                              .jobs = jobs});
     // A run that did not complete leaves earlier output files as they were;
     // the list's results go in place last, once the files beside them are.
     std::optional<std::string> problem;

@@ -133,11 +133,11 @@ TEST(BatchPallets, ALayerIsWorkedOutOncePerFootprintPalletAndOverhang)
 {
     LayerCache layers;
     const std::array<int, 2> footprint{406, 306};
-    const LayerPattern& first = layers.Layer(footprint, {1200, 1000}, 0);
-    EXPECT_EQ(&layers.Layer(footprint, {1200, 1000}, 0), &first);
-    EXPECT_NE(&layers.Layer(footprint, {1200, 800}, 0), &first);
-    EXPECT_NE(&layers.Layer(footprint, {1200, 1000}, 10), &first);
-    EXPECT_EQ(first.Count(), 8);
+    const std::shared_ptr<const LayerPattern> first = layers.Layer(footprint, {1200, 1000}, 0);
+    EXPECT_EQ(layers.Layer(footprint, {1200, 1000}, 0), first);
+    EXPECT_NE(layers.Layer(footprint, {1200, 800}, 0), first);
+    EXPECT_NE(layers.Layer(footprint, {1200, 1000}, 10), first);
+    EXPECT_EQ(first->Count(), 8);
 }
 
 TEST(BatchPallets, TheLayersHeldStayWithinTheirBound)
@@ -146,22 +146,21 @@ TEST(BatchPallets, TheLayersHeldStayWithinTheirBound)
     // 150 x 200 mm and their like.
     LayerCache layers({.layers = 100, .cases = 120});
     const auto footprint = [](int side) { return std::array<int, 2>{side, 150}; };
-    const LayerPattern& kept = layers.Layer(footprint(200), {1200, 1000}, 0);
-    const LayerPattern* keptAt = &kept;
+    const std::shared_ptr<const LayerPattern> kept = layers.Layer(footprint(200), {1200, 1000}, 0);
     for (int side = 201; side < 260; ++side) {
-        const LayerPattern& layer = layers.Layer(footprint(side), {1200, 1000}, 0);
-        EXPECT_EQ(layer.Count(), CalcLoadLayer(footprint(side), {1200, 1000}, 0).Count());
+        const std::shared_ptr<const LayerPattern> layer = layers.Layer(footprint(side), {1200, 1000}, 0);
+        EXPECT_EQ(layer->Count(), CalcLoadLayer(footprint(side), {1200, 1000}, 0).Count());
         EXPECT_LE(layers.HeldCases(), 120u);
         // The one used at every turn is never the least recent.
-        EXPECT_EQ(&layers.Layer(footprint(200), {1200, 1000}, 0), keptAt) << side;
+        EXPECT_EQ(layers.Layer(footprint(200), {1200, 1000}, 0), kept) << side;
     }
     // One gone is worked out again, the same as before.
-    EXPECT_EQ(layers.Layer(footprint(201), {1200, 1000}, 0).cases,
+    EXPECT_EQ(layers.Layer(footprint(201), {1200, 1000}, 0)->cases,
               CalcLoadLayer(footprint(201), {1200, 1000}, 0).cases);
 
     // A layer larger than the bound is still given, alone.
     LayerCache tight({.layers = 100, .cases = 10});
-    EXPECT_EQ(tight.Layer(footprint(200), {1200, 1000}, 0).Count(), 40);
+    EXPECT_EQ(tight.Layer(footprint(200), {1200, 1000}, 0)->Count(), 40);
     EXPECT_EQ(tight.HeldCases(), 40u);
 
     // No more layers than the bound, however small.
