@@ -6,6 +6,7 @@
 #include "batch/MatrixPicture.h"
 #include "batch/MatrixText.h"
 #include "batch/OutputFile.h"
+#include "batch/ProgressBar.h"
 #include "batch/UsableCores.h"
 #include "batch/WhatIfMatrix.h"
 #include "caselist/CsvDialect.h"
@@ -28,39 +29,6 @@ namespace {
 
 using namespace vantrel;
 using namespace vantrel::batch;
-
-// Problems on standard error, one a line; on a terminal, a count of the rows
-// read so far on a line of its own that each problem clears first.
-class TerminalReport final : public RunReport {
-public:
-    explicit TerminalReport(bool showProgress) : m_showProgress(showProgress) {}
-    ~TerminalReport() override
-    {
-        if (m_progressShown)
-            std::cerr << "\n";
-    }
-    TerminalReport(const TerminalReport&) = delete;
-    TerminalReport& operator=(const TerminalReport&) = delete;
-
-    void Problem(std::string_view text) override
-    {
-        if (m_progressShown)
-            std::cerr << "\r\x1b[K";
-        m_progressShown = false;
-        std::cerr << text << "\n";
-    }
-    void Progress(std::size_t rows) override
-    {
-        if (!m_showProgress)
-            return;
-        std::cerr << "\r" << rows << " rows" << std::flush;
-        m_progressShown = true;
-    }
-
-private:
-    bool m_showProgress;
-    bool m_progressShown = false;
-};
 
 int Fail(const std::string& message)
 {
@@ -261,7 +229,13 @@ syntax or output failure), 2 some rows were bad and left out.
     }
     std::istream& in = inputPath.empty() ? std::cin : inputFile;
 
-    TerminalReport report(isatty(STDERR_FILENO) == 1);
+    std::optional<std::uintmax_t> listBytes;
+    if (!inputPath.empty()) {
+        std::error_code error;
+        if (const std::uintmax_t size = std::filesystem::file_size(inputPath, error); !error)
+            listBytes = size;
+    }
+    ProgressReport report(std::cerr, isatty(STDERR_FILENO) == 1, listBytes);
     const RunOutcome outcome =
         matrix ? RunMatrix(in, output.Stream(), report, format, table, PictureFormatOf(picturePath),
                            picture.file.Stream(), boardData)

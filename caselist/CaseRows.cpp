@@ -51,6 +51,7 @@ RunOutcome ReadCaseRows(std::istream& in, RunReport& report, const CaseRowHandle
     bool headerFailed = false;
     std::size_t rows = 0;
     std::size_t failedRows = 0;
+    std::size_t bytes = 0;
 
     const auto onRecord = [&](const CsvRecord& record) {
         if (startProblem) {
@@ -60,6 +61,9 @@ RunOutcome ReadCaseRows(std::istream& in, RunReport& report, const CaseRowHandle
         }
         if (used.separatorLine && record.line == 1)
             return true;
+        // Quotes aside, the record's fields, their separators and its line end.
+        for (const std::string& field : record.fields)
+            bytes += field.size() + 1;
         if (!layout) {
             HeaderReading header = ReadHeader(record.fields);
             for (const std::string& problem : header.problems)
@@ -78,7 +82,8 @@ RunOutcome ReadCaseRows(std::istream& in, RunReport& report, const CaseRowHandle
         if (std::ranges::all_of(record.fields,
                                 [](const std::string& field) { return TrimBlanks(field).empty(); }))
             return true;
-        if (++rows % ProgressInterval == 0)
+        report.RowRead(++rows, bytes);
+        if (rows % ProgressInterval == 0)
             report.Progress(rows);
         const RowReading row = ReadCaseRow(*layout, record.fields, used, catalogue);
         if (!row.input) {

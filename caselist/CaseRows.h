@@ -26,6 +26,9 @@ public:
     virtual ~RunReport() = default;
     virtual void Problem(std::string_view text) = 0;
     virtual void Progress(std::size_t rows) = 0;
+    // Every row read, good or bad, with about how much of the list has been
+    // read by then, in bytes: what a progress bar needs.
+    virtual void RowRead(std::size_t /*rows*/, std::size_t /*bytes*/) {}
 };
 
 inline constexpr std::size_t ProgressInterval = 100000;
