@@ -17,6 +17,7 @@
 //                                samples of the literature's benchmark sets
 //                                and of small cases on a big pallet, beside
 //                                a bare grid of each
+#include "bench/BatchSpeedUps.h"
 #include "bench/CoreBenchmarks.h"
 #include "bench/LayerSamples.h"
 #include "bench/MachineText.h"
@@ -139,5 +140,12 @@ int main(int argc, char* argv[])
                     sample.slowestMs, sample.gridMedianMs, sample.gridSlowestMs);
     std::printf(
         "%-30s goal: median under 5 ms, none over 200 ms; 80-160 mm no slower than 6.7 ms on average\n", "");
+
+    std::printf("\n%-30s %7s %5s %10s %10s %8s\n", "batch list", "rows", "jobs", "1 job s", "all jobs s",
+                "speed-up");
+    for (const BatchSpeedUp& list : MeasureBatchSpeedUps())
+        std::printf("%-30s %7d %5d %10.2f %10.2f %8.2f\n", list.name.c_str(), list.rows, list.jobs,
+                    list.oneJobSeconds, list.allJobsSeconds, list.oneJobSeconds / list.allJobsSeconds);
+    std::printf("%-30s goal: distinct footprints at least 8 x, one footprint at least 3 x\n", "");
     return 0;
 }

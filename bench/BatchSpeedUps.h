@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vantrel::bench {
+
+// A list run by the batch tool's own code on one job and on every core the
+// process may use, in the same run: its rows, both times and their ratio.
+struct BatchSpeedUp {
+    std::string name;
+    int rows = 0;
+    int jobs = 0;
+    double oneJobSeconds = 0;
+    double allJobsSeconds = 0;
+};
+
+// 2000 distinct footprints of 60 to 160 mm, each its own pallet layer, and
+// 200 000 rows of one footprint, whose layer is worked out once.
+std::vector<BatchSpeedUp> MeasureBatchSpeedUps();
+
+} // namespace vantrel::bench
