@@ -8,6 +8,7 @@
 
 #include <tbb/concurrent_queue.h>
 #include <tbb/global_control.h>
+#include <tbb/parallel_for.h>
 #include <tbb/parallel_pipeline.h>
 
 #include <algorithm>
@@ -17,14 +18,20 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace vantrel::batch {
 namespace {
 
-// Rows in flight for each job: enough to keep every job busy while the
+// Rows travel in batches, so that a list of cheap rows does not wait on
+// the queue and the pipeline row by row; each batch's rows are worked out
+// side by side, so that a batch of slow ones does not wait on one job.
+// Batches in flight for each job: enough to keep every job busy while the
 // reader and the writer take their turns, few enough that a list of any
 // length runs in the memory of a short one.
-constexpr int RowsInFlightPerJob = 8;
+constexpr std::size_t RowsABatch = 64;
+constexpr int BatchesInFlightPerJob = 2;
 
 void WriteFields(CsvWriter& writer, std::span<const std::string> fields)
 {
@@ -101,9 +108,11 @@ RunOutcome RunCaseList(std::istream& in, std::ostream& out, RunReport& report, c
     std::optional<CsvWriter> layouts;
     CsvDialect dialect = CommaDialect;
     LayerCache layers;
-    // The rows read and not yet taken up; none marks the list's end.
-    tbb::concurrent_bounded_queue<std::unique_ptr<RowWork>> read;
-    read.set_capacity(std::ptrdiff_t{jobs} * RowsInFlightPerJob);
+    // The batches read and not yet taken up; none marks the list's end.
+    using Batch = std::vector<RowWork>;
+    tbb::concurrent_bounded_queue<std::unique_ptr<Batch>> read;
+    read.set_capacity(std::ptrdiff_t{jobs} * BatchesInFlightPerJob);
+    auto reading = std::make_unique<Batch>();
     std::atomic<bool> outputFailed = false;
 
     const CaseRowHandlers handlers{
@@ -130,8 +139,9 @@ RunOutcome RunCaseList(std::istream& in, std::ostream& out, RunReport& report, c
                 // No use reading on once an output has failed.
                 if (outputFailed)
                     return false;
-                read.push(std::make_unique<RowWork>(
-                    RowWork{{row.fields.begin(), row.fields.end()}, row.input, row.line, {}, {}}));
+                reading->push_back({{row.fields.begin(), row.fields.end()}, row.input, row.line, {}, {}});
+                if (reading->size() == RowsABatch)
+                    read.push(std::exchange(reading, std::make_unique<Batch>()));
                 return true;
             },
     };
@@ -139,33 +149,39 @@ RunOutcome RunCaseList(std::istream& in, std::ostream& out, RunReport& report, c
     std::thread reader([&] {
         outcome = ReadCaseRows(in, report, handlers, options.format, std::numeric_limits<std::size_t>::max(),
                                catalogue);
+        if (!reading->empty())
+            read.push(std::move(reading));
         read.push(nullptr);
     });
 
     tbb::parallel_pipeline(
-        static_cast<std::size_t>(jobs) * RowsInFlightPerJob,
-        tbb::make_filter<void, RowWork*>(tbb::filter_mode::serial_in_order,
-                                         [&](tbb::flow_control& control) -> RowWork* {
-                                             std::unique_ptr<RowWork> row;
-                                             read.pop(row);
-                                             if (!row)
-                                                 control.stop();
-                                             return row.release();
-                                         }) &
-            tbb::make_filter<RowWork*, RowWork*>(tbb::filter_mode::parallel,
-                                                 [&](RowWork* row) {
-                                                     if (row && !outputFailed)
-                                                         WorkOut(*row, dialect, options.layouts != nullptr,
-                                                                 layers, catalogue);
-                                                     return row;
-                                                 }) &
-            tbb::make_filter<RowWork*, void>(tbb::filter_mode::serial_in_order, [&](RowWork* row) {
-                const std::unique_ptr<RowWork> done(row);
+        static_cast<std::size_t>(jobs) * BatchesInFlightPerJob,
+        tbb::make_filter<void, Batch*>(tbb::filter_mode::serial_in_order,
+                                       [&](tbb::flow_control& control) -> Batch* {
+                                           std::unique_ptr<Batch> batch;
+                                           read.pop(batch);
+                                           if (!batch)
+                                               control.stop();
+                                           return batch.release();
+                                       }) &
+            tbb::make_filter<Batch*, Batch*>(
+                tbb::filter_mode::parallel,
+                [&](Batch* batch) {
+                    if (batch && !outputFailed)
+                        tbb::parallel_for(std::size_t{0}, batch->size(), [&](std::size_t i) {
+                            WorkOut((*batch)[i], dialect, options.layouts != nullptr, layers, catalogue);
+                        });
+                    return batch;
+                }) &
+            tbb::make_filter<Batch*, void>(tbb::filter_mode::serial_in_order, [&](Batch* batch) {
+                const std::unique_ptr<Batch> done(batch);
                 if (!done || outputFailed)
                     return;
-                out << done->output;
-                if (options.layouts)
-                    *options.layouts << done->layout;
+                for (const RowWork& row : *done) {
+                    out << row.output;
+                    if (options.layouts)
+                        *options.layouts << row.layout;
+                }
                 if (!out.good() || (options.layouts && !options.layouts->good()))
                     outputFailed = true;
             }));
