@@ -2,7 +2,6 @@
 
 #include "board/BoardCost.h"
 #include "board/CaseBlank.h"
-#include "input/BoardChoice.h"
 #include "input/CheapestBoard.h"
 
 #include <cmath>
@@ -71,12 +70,11 @@ void WritePriceFields(CsvWriter& writer, const CaseData& data, bool hasBoard, co
     const std::optional<PricedBoard> cheapest = CheapestBoard(data, catalogue);
     std::optional<CaseBoardCost> cheapestCost;
     if (cheapest) {
-        CaseData taken = data;
-        ApplyBoardChoice(taken, cheapest->board, catalogue);
-        const CaseResult named = ResultOf(taken, catalogue, true);
+        const TakenBoard taken = TakeBoard(data, cheapest->board, catalogue);
+        const CaseResult named = ResultOf(taken.data, catalogue, true);
         writer.Field(named.grade);
         writer.Field(named.fluting);
-        cheapestCost = CostOfCaseBoard(taken, catalogue);
+        cheapestCost = taken.cost;
     } else {
         writer.Field("");
         writer.Field("");

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "board/BoardStrength.h"
 #include "record/CaseData.h"
 
 #include <optional>
-#include <string_view>
 
 namespace vantrel {
 

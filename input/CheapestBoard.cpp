@@ -201,6 +201,14 @@ private:
 
 } // namespace
 
+TakenBoard TakeBoard(const CaseData& data, const BoardChoice& board, const Catalogue& catalogue)
+{
+    TakenBoard taken{data, std::nullopt};
+    ApplyBoardChoice(taken.data, board, catalogue);
+    taken.cost = CostOfCaseBoard(taken.data, catalogue);
+    return taken;
+}
+
 std::optional<PricedBoard> CheapestBoard(const CaseData& data, const Catalogue& catalogue)
 {
     if (!catalogue.prices)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/BoardCost.h"
 #include "input/BoardChoice.h"
 #include "record/CaseData.h"
 
@@ -27,5 +28,13 @@ struct PricedBoard {
 // carries it.
 std::optional<PricedBoard> CheapestBoard(const CaseData& data,
                                          const Catalogue& catalogue = BuiltInCatalogue());
+
+// A board put into a copy of the case as "&GRADE" puts it: the case then,
+// and what its board costs a case.
+struct TakenBoard {
+    CaseData data;
+    std::optional<CaseBoardCost> cost;
+};
+TakenBoard TakeBoard(const CaseData& data, const BoardChoice& board, const Catalogue& catalogue);
 
 } // namespace vantrel

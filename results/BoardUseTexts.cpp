@@ -17,11 +17,6 @@ std::string Fixed(double value, int decimals)
     return text;
 }
 
-std::string Millimetres(double value)
-{
-    return Fixed(value, std::round(value) == value ? 0 : 1);
-}
-
 std::string Sum(double amount, const Catalogue& catalogue)
 {
     return Fixed(amount, 4) + " " + catalogue.prices->currency;
@@ -33,6 +28,11 @@ std::string PricesDate(const Catalogue& catalogue)
 }
 
 } // namespace
+
+std::string MillimetreText(double millimetres)
+{
+    return Fixed(millimetres, std::round(millimetres) == millimetres ? 0 : 1);
+}
 
 std::string MoneyText(double amount, const Catalogue& catalogue)
 {
@@ -48,7 +48,8 @@ std::vector<Figure> BoardUseFigures(const CaseData& data, bool hasBoard, std::in
         figures.push_back({"Blank", "none: the case needs a length, width and depth above 0"});
         return figures;
     }
-    figures.push_back({"Blank", Millimetres(blank->Length()) + " \u00d7 " + Millimetres(blank->Width()) +
+    figures.push_back({"Blank", MillimetreText(blank->Length()) + " \u00d7 " +
+                                    MillimetreText(blank->Width()) +
                                     " mm (glue flap, four panels; flaps and depth)"});
     figures.push_back({"Area", Fixed(blank->AreaSquareMetres(), 4) + " m\u00b2"});
     if (!hasBoard) {

@@ -12,6 +12,10 @@ namespace vantrel {
 
 struct Catalogue;
 
+// A blank's size in millimetres: whole, or to a tenth (a flap of half a
+// width panel may end in .5).
+std::string MillimetreText(double millimetres);
+
 // "0.3167 EUR, prices of 2026-12": a sum in the catalogue's currency, with
 // the catalogue's date where it has one.
 std::string MoneyText(double amount, const Catalogue& catalogue);

@@ -1,18 +1,21 @@
 #include "ui/BlankView.h"
 
+#include "results/BoardUseTexts.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
 
+#include <algorithm>
 #include <array>
-#include <cmath>
+#include <cstddef>
 
 namespace vantrel {
 namespace {
 
 QString Size(double millimetres)
 {
-    return QString::number(millimetres, 'f', std::round(millimetres) == millimetres ? 0 : 1);
+    return QString::fromStdString(MillimetreText(millimetres));
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "ui/BoardAndCost.h"
-#include "ui/Caption.h"
 
 #include "board/BoardCost.h"
 #include "board/Catalogue.h"
@@ -8,6 +7,7 @@
 #include "results/BoardUseTexts.h"
 #include "text/NumberText.h"
 #include "ui/BlankView.h"
+#include "ui/Caption.h"
 #include "ui/PlaceBeside.h"
 #include "ui/WindowFont.h"
 
@@ -42,6 +42,7 @@ BoardAndCost::BoardAndCost(QWidget& owner, const Catalogue& catalogue)
     auto* cheapestRows = new QVBoxLayout(cheapest);
     m_cheapest = Caption(QString(), cheapest);
     m_cheapest->setObjectName(QStringLiteral("LblCheapest"));
+    m_cheapest->setAccessibleName(cheapest->title());
     m_cheapest->setWordWrap(true);
     m_take = new QPushButton(QStringLiteral("Take this board"), cheapest);
     m_take->setObjectName(QStringLiteral("CommandTake"));
@@ -90,15 +91,13 @@ void BoardAndCost::Show(const CaseData& caseData, bool hasBoard, std::int64_t ca
         m_take->setEnabled(false);
         return;
     }
-    CaseData taken = caseData;
-    ApplyBoardChoice(taken, cheapest->board, m_catalogue);
-    const std::optional<CaseBoardCost> cost = CostOfCaseBoard(taken, m_catalogue);
+    const TakenBoard taken = TakeBoard(caseData, cheapest->board, m_catalogue);
     const std::optional<CaseBoardCost> shown =
         hasBoard ? CostOfCaseBoard(caseData, m_catalogue) : std::nullopt;
-    const std::string designation = WithoutLeadingBlank(GradeDesignation(taken, m_catalogue)) + " " +
-                                    WithoutLeadingBlank(FlutingDesignation(taken));
+    const std::string designation = WithoutLeadingBlank(GradeDesignation(taken.data, m_catalogue)) + " " +
+                                    WithoutLeadingBlank(FlutingDesignation(taken.data));
     m_cheapest->setText(
-        Text(CheapestBoardText(designation, cost ? cost->cost : 0.0,
+        Text(CheapestBoardText(designation, taken.cost ? taken.cost->cost : 0.0,
                                shown ? std::optional(shown->cost) : std::nullopt, m_catalogue)));
     const bool same = hasBoard && BoardChoiceOf(caseData, m_catalogue) == cheapest->board;
     m_take->setEnabled(!same);

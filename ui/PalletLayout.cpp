@@ -1,8 +1,8 @@
 #include "ui/PalletLayout.h"
-#include "ui/Caption.h"
 
 #include "platform/qt/QtText.h"
 #include "results/PalletLoadTexts.h"
+#include "ui/Caption.h"
 #include "ui/LayerView.h"
 #include "ui/PlaceBeside.h"
 #include "ui/WindowFont.h"

@@ -1,9 +1,9 @@
 #include "ui/RequirementWorksheet.h"
-#include "ui/Caption.h"
 
 #include "platform/qt/QtText.h"
 #include "results/ResultTexts.h"
 #include "text/NumberText.h"
+#include "ui/Caption.h"
 #include "ui/PlaceBeside.h"
 #include "ui/WindowFont.h"
 
