@@ -30,7 +30,7 @@ namespace {
 // Batches in flight for each job: enough to keep every job busy while the
 // reader and the writer take their turns, few enough that a list of any
 // length runs in the memory of a short one.
-constexpr std::size_t RowsABatch = 64;
+constexpr std::size_t RowsABatch = 16;
 constexpr int BatchesInFlightPerJob = 2;
 
 void WriteFields(CsvWriter& writer, std::span<const std::string> fields)

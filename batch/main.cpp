@@ -15,6 +15,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -80,6 +81,10 @@ bool SameFile(const std::string& one, const std::string& other)
 
 int main(int argc, char** argv)
 {
+    // Blocks of 64 KiB and more straight from the system and back to it, so
+    // that each job's heap does not keep the memory of the largest layer
+    // search it has run: on many jobs the peak would grow by that much a job.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     CLI::App app{"Works out the lightest board grade of the ladder that carries each case of a CSV list, "
                  "as the Vantrel window does, or a what-if matrix of one case.",
                  "vantrel-batch"};

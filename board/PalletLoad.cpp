@@ -78,6 +78,13 @@ int LimitedOverhang(int overhang)
     return std::clamp(overhang, 0, LargestOverhang);
 }
 
+// What a layer may cover: the pallet and the overhang on each side.
+PalletSize Deck(PalletSize pallet, int overhang)
+{
+    overhang = LimitedOverhang(overhang);
+    return {pallet.length + 2 * overhang, pallet.width + 2 * overhang};
+}
+
 // The layer in the middle of the pallet, as it is stacked, rather than in
 // the corner the search packs it into.
 void Centre(LayerPattern& layer)
@@ -98,13 +105,20 @@ void Centre(LayerPattern& layer)
 
 LayerPattern CalcLoadLayer(std::optional<std::array<int, 2>> footprint, PalletSize pallet, int overhang)
 {
-    overhang = LimitedOverhang(overhang);
     if (!footprint)
         return {};
-    LayerPattern layer = BestLayerPattern(pallet.length + 2 * overhang, pallet.width + 2 * overhang,
-                                          (*footprint)[0], (*footprint)[1]);
+    const PalletSize deck = Deck(pallet, overhang);
+    LayerPattern layer = BestLayerPattern(deck.length, deck.width, (*footprint)[0], (*footprint)[1]);
     Centre(layer);
     return layer;
+}
+
+std::size_t LoadLayerMemory(std::optional<std::array<int, 2>> footprint, PalletSize pallet, int overhang)
+{
+    if (!footprint)
+        return 0;
+    const PalletSize deck = Deck(pallet, overhang);
+    return LayerSearchMemory(deck.length, deck.width, (*footprint)[0], (*footprint)[1]);
 }
 
 PalletLoad CalcPalletLoad(const CaseData& data, PalletSize pallet, int overhang, const Catalogue& catalogue)

@@ -20,6 +20,11 @@ namespace {
 // layer of two blocks, each of one orientation, serves instead.
 constexpr std::size_t MostRasterPoints = 400;
 
+bool Searched(const std::vector<int>& points)
+{
+    return points.size() <= MostRasterPoints;
+}
+
 bool Usable(int palletLength, int palletWidth, int caseLength, int caseWidth)
 {
     return palletLength > 0 && palletWidth > 0 && caseLength > 0 && caseWidth > 0 && palletLength <= 32767 &&
@@ -62,13 +67,22 @@ int LayerUpperBound(int palletLength, int palletWidth, int caseLength, int caseW
     return PalletBound(reduced(palletLength), reduced(palletWidth), caseLength, caseWidth);
 }
 
+std::size_t LayerSearchMemory(int palletLength, int palletWidth, int caseLength, int caseWidth)
+{
+    if (!Usable(palletLength, palletWidth, caseLength, caseWidth) ||
+        !Searched(RasterPoints(std::max(palletLength, palletWidth), caseLength, caseWidth)))
+        return 0;
+    return PartitionSearch::Memory(palletLength, palletWidth, caseLength, caseWidth) +
+           PackingBound::Memory(palletLength, palletWidth, caseLength, caseWidth);
+}
+
 LayerPattern BestLayerPattern(int palletLength, int palletWidth, int caseLength, int caseWidth)
 {
     LayerPattern pattern{palletLength, palletWidth, caseLength, caseWidth, {}, 0};
     if (!Usable(palletLength, palletWidth, caseLength, caseWidth))
         return pattern;
     const std::vector<int> points = RasterPoints(std::max(palletLength, palletWidth), caseLength, caseWidth);
-    if (points.size() > MostRasterPoints) {
+    if (!Searched(points)) {
         pattern.upperBound = LayerUpperBound(palletLength, palletWidth, caseLength, caseWidth);
         pattern.cases = TwoBlockLayer(palletLength, palletWidth, caseLength, caseWidth, points);
     } else {

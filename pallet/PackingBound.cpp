@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <utility>
 
 namespace vantrel {
 
@@ -24,49 +25,101 @@ std::vector<int> CellEdges(const std::vector<int>& starts, int last, int l, int 
     return edges;
 }
 
+// The pallet reduced to its raster: where places may start, where the
+// cells meet, and how many places there are.
+struct Raster {
+    std::vector<int> startsX, startsY;
+    std::vector<int> across, along;
+    std::int64_t places = 0;
+
+    std::int64_t Cells() const
+    {
+        return across.size() < 2 || along.size() < 2
+                   ? 0
+                   : std::int64_t(across.size() - 1) * std::int64_t(along.size() - 1);
+    }
+    // A round's work, places and cells each visited twice.
+    std::int64_t WorkPerRound() const { return 2 * (places + Cells()); }
+};
+
+// The places are counted before they are made, so that a model too big
+// for the work costs nothing.
+Raster RasterOf(int length, int width, int l, int w)
+{
+    Raster raster;
+    raster.startsX = ReducedRasterPoints(length, l, w);
+    raster.startsY = ReducedRasterPoints(width, l, w);
+    raster.across = CellEdges(raster.startsX, RasterPoints(length, l, w).back(), l, w);
+    raster.along = CellEdges(raster.startsY, RasterPoints(width, l, w).back(), l, w);
+    if (raster.Cells() == 0)
+        return raster;
+    const auto fitting = [](const std::vector<int>& starts, int side, int last) {
+        return std::ranges::count_if(starts, [&](int start) { return start + side <= last; });
+    };
+    for (int turn = 0; turn < (l == w ? 1 : 2); ++turn)
+        raster.places += std::int64_t{fitting(raster.startsX, turn ? w : l, raster.across.back())} *
+                         fitting(raster.startsY, turn ? l : w, raster.along.back());
+    return raster;
+}
+
+bool Modelled(const Raster& raster)
+{
+    return raster.places > 0 && raster.WorkPerRound() <= PackingBound::MostRound;
+}
+
 } // namespace
+
+std::size_t PackingBound::Memory(int length, int width, int l, int w)
+{
+    const Raster raster = RasterOf(length, width, l, w);
+    if (!Modelled(raster))
+        return 0;
+    // By place its cells and four figures, by cell four figures and a
+    // running sum, and the start's loads by place.
+    const std::int64_t bytes =
+        raster.places * std::int64_t{sizeof(Place) + 5 * sizeof(double)} +
+        (raster.Cells() + std::int64_t(raster.across.size() + 1) * std::int64_t(raster.along.size() + 1)) *
+            std::int64_t{5 * sizeof(double)};
+    return static_cast<std::size_t>(bytes);
+}
 
 PackingBound::PackingBound(int length, int width, int l, int w, std::int64_t work)
     : m_caseArea(double(l) * w),
       m_least(static_cast<int>(std::int64_t{length} * width / (std::int64_t{l} * w))), m_workLeft(work)
 {
-    const std::vector<int> startsX = ReducedRasterPoints(length, l, w);
-    const std::vector<int> startsY = ReducedRasterPoints(width, l, w);
-    m_across = CellEdges(startsX, RasterPoints(length, l, w).back(), l, w);
-    m_along = CellEdges(startsY, RasterPoints(width, l, w).back(), l, w);
-    m_columns = static_cast<int>(m_across.size()) - 1;
-    m_rows = static_cast<int>(m_along.size()) - 1;
-    if (m_columns <= 0 || m_rows <= 0) {
+    Raster raster = RasterOf(length, width, l, w);
+    if (!Modelled(raster)) {
         m_workLeft = 0;
         return;
     }
+    m_across = std::move(raster.across);
+    m_along = std::move(raster.along);
+    m_columns = static_cast<int>(m_across.size()) - 1;
+    m_rows = static_cast<int>(m_along.size()) - 1;
     std::vector<int> atX(static_cast<std::size_t>(m_across.back()) + 1, -1);
     std::vector<int> atY(static_cast<std::size_t>(m_along.back()) + 1, -1);
     for (int i = 0; i <= m_columns; ++i)
         atX[static_cast<std::size_t>(m_across[static_cast<std::size_t>(i)])] = i;
     for (int j = 0; j <= m_rows; ++j)
         atY[static_cast<std::size_t>(m_along[static_cast<std::size_t>(j)])] = j;
-    for (const bool turned : {false, true}) {
-        if (turned && l == w)
-            break;
-        const int dx = turned ? w : l;
-        const int dy = turned ? l : w;
-        for (const int x : startsX) {
+    const auto index = [](const std::vector<int>& at, int edge) {
+        return static_cast<std::uint16_t>(at[static_cast<std::size_t>(edge)]);
+    };
+    m_places.reserve(static_cast<std::size_t>(raster.places));
+    for (int turn = 0; turn < (l == w ? 1 : 2); ++turn) {
+        const int dx = turn ? w : l;
+        const int dy = turn ? l : w;
+        for (const int x : raster.startsX) {
             if (x + dx > m_across.back())
                 break;
-            for (const int y : startsY) {
+            for (const int y : raster.startsY) {
                 if (y + dy > m_along.back())
                     break;
-                m_places.push_back({atX[static_cast<std::size_t>(x)], atY[static_cast<std::size_t>(y)],
-                                    atX[static_cast<std::size_t>(x + dx)],
-                                    atY[static_cast<std::size_t>(y + dy)]});
+                m_places.push_back({index(atX, x), index(atY, y), index(atX, x + dx), index(atY, y + dy)});
             }
         }
     }
-    if (m_places.empty() || WorkPerRound() > MostRound)
-        m_workLeft = 0;
-    else
-        Prepare();
+    Prepare();
 }
 
 int PackingBound::Lower(int target, std::int64_t work)
@@ -120,27 +173,24 @@ void PackingBound::Prepare()
                 m_caseArea;
         }
     m_x.assign(m_places.size(), 0.0);
-    m_xNext = m_x;
     m_xAnchor = m_x;
-    m_stepped = m_x;
     m_weight = m_x;
-    m_yNext = m_y;
     m_yAnchor = m_y;
 }
 
 // One step of each iterate, after the bound the weights give before it:
 // their sum, a negative weight taken as none (it only makes the places
 // lighter), over the lightest place's weight, with a margin for rounding
-// on the side of a larger bound.
+// on the side of a larger bound. Each step is reflected through and drawn
+// back towards the anchor, less so the further from the restart; every
+// `RestartEvery` rounds the step becomes the anchor instead. The steps
+// are taken as they are made, so that no iterate is kept twice.
 void PackingBound::Round()
 {
     PlaceWeights(m_y, m_weight);
     double lightest = std::numeric_limits<double>::max();
-    for (std::size_t p = 0; p < m_places.size(); ++p) {
-        lightest = std::min(lightest, m_weight[p]);
-        m_xNext[p] = std::max(0.0, m_x[p] + m_tau[p] * (1.0 - m_weight[p]));
-        m_stepped[p] = 2 * m_xNext[p] - m_x[p];
-    }
+    for (const double weight : m_weight)
+        lightest = std::min(lightest, weight);
     double total = 0;
     for (const double cell : m_y)
         total += std::max(0.0, cell);
@@ -149,51 +199,53 @@ void PackingBound::Round()
         if (bound < m_least)
             m_least = static_cast<int>(bound);
     }
-    SumLoads(m_stepped);
+    const bool restart = ++m_sinceRestart == RestartEvery;
+    const double keep = double(m_sinceRestart) / (m_sinceRestart + 1);
+    const double pull = 1.0 / (m_sinceRestart + 1);
+    // How far each anchor moves, in the norm of its steps, when restarting.
+    double primal = 0;
+    double dual = 0;
+    // The places' weights give way to their steps reflected, the loads
+    // the cells take.
+    for (std::size_t p = 0; p < m_places.size(); ++p) {
+        const double next = std::max(0.0, m_x[p] + m_tau[p] * (1.0 - m_weight[p]));
+        m_weight[p] = 2 * next - m_x[p];
+        if (restart) {
+            const double moved = next - m_xAnchor[p];
+            primal += moved * moved / m_tau[p];
+            m_x[p] = m_xAnchor[p] = next;
+        } else {
+            m_x[p] = keep * m_weight[p] + pull * m_xAnchor[p];
+        }
+    }
+    SumLoads(m_weight);
     const std::size_t stride = static_cast<std::size_t>(m_rows) + 2;
     for (std::size_t i = 0; i < static_cast<std::size_t>(m_columns); ++i) {
         const double* loads = m_sums.data() + (i + 1) * stride + 1;
         const std::size_t row = i * static_cast<std::size_t>(m_rows);
         for (std::size_t j = 0; j < static_cast<std::size_t>(m_rows); ++j) {
             const std::size_t c = row + j;
-            m_yNext[c] = std::max(0.0, m_y[c] + m_sigma[c] * (loads[j] - 1.0));
+            const double next = std::max(0.0, m_y[c] + m_sigma[c] * (loads[j] - 1.0));
+            if (restart) {
+                const double moved = next - m_yAnchor[c];
+                if (m_sigma[c] > 0)
+                    dual += moved * moved / m_sigma[c];
+                m_y[c] = m_yAnchor[c] = next;
+            } else {
+                m_y[c] = keep * (2 * next - m_y[c]) + pull * m_yAnchor[c];
+            }
         }
     }
-    if (++m_sinceRestart == RestartEvery) {
-        Restart();
-        return;
-    }
-    // Reflected through the step and drawn back towards the anchor, less
-    // so the further from the restart.
-    const double keep = double(m_sinceRestart) / (m_sinceRestart + 1);
-    const double pull = 1.0 / (m_sinceRestart + 1);
-    for (std::size_t p = 0; p < m_places.size(); ++p)
-        m_x[p] = keep * (2 * m_xNext[p] - m_x[p]) + pull * m_xAnchor[p];
-    for (std::size_t c = 0; c < m_y.size(); ++c)
-        m_y[c] = keep * (2 * m_yNext[c] - m_y[c]) + pull * m_yAnchor[c];
+    if (restart)
+        Rebalance(primal, dual);
 }
 
-// Both iterates start again from their last step, the new anchor, and the
-// primal weight (the scale of the primal steps against the dual ones)
+// The primal weight (the scale of the primal steps against the dual ones)
 // moves halfway, on a log scale, to the ratio of how far the primal and
-// the dual anchors moved, each in the norm of its steps, so that neither
-// side lags the other.
-void PackingBound::Restart()
+// the dual anchors moved, so that neither side lags the other.
+void PackingBound::Rebalance(double primal, double dual)
 {
     m_sinceRestart = 0;
-    double primal = 0;
-    for (std::size_t p = 0; p < m_places.size(); ++p) {
-        const double moved = m_xNext[p] - m_xAnchor[p];
-        primal += moved * moved / m_tau[p];
-    }
-    double dual = 0;
-    for (std::size_t c = 0; c < m_y.size(); ++c) {
-        const double moved = m_yNext[c] - m_yAnchor[c];
-        if (m_sigma[c] > 0)
-            dual += moved * moved / m_sigma[c];
-    }
-    m_x = m_xAnchor = m_xNext;
-    m_y = m_yAnchor = m_yNext;
     if (primal < 1e-20 || dual < 1e-20)
         return;
     // Primal distances are measured in the steps' norm at weight 1.

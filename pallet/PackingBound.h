@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
 
     PackingBound(int length, int width, int l, int w, std::int64_t work = Work);
 
+    // About the memory the bound of such a pallet takes, in bytes.
+    static std::size_t Memory(int length, int width, int l, int w);
+
     // The least bound reached, going on from where the last call stopped
     // until it is `target` or less, or `work` more or all the work is
     // spent.
@@ -50,14 +54,15 @@ public:
 private:
     // A case's place: the raster cells [a, toA) × [b, toB) it covers.
     struct Place {
-        int a, b, toA, toB;
+        std::uint16_t a, b, toA, toB;
     };
+    static_assert(MostRound / 2 <= 65535, "a place's cells are counted in 16 bits");
 
     std::int64_t WorkPerRound() const;
     std::size_t CellAt(int i, int j) const;
     void Prepare();
     void Round();
-    void Restart();
+    void Rebalance(double primal, double dual);
     void SumUp();
     void SumLoads(const std::vector<double>& x);
     void PlaceWeights(const std::vector<double>& y, std::vector<double>& weight);
@@ -75,8 +80,8 @@ private:
     std::vector<double> m_sums; // running sums over the cell corners
     std::vector<double> m_tau;
     std::vector<double> m_sigma;
-    std::vector<double> m_x, m_xNext, m_xAnchor, m_stepped, m_weight; // by place
-    std::vector<double> m_y, m_yNext, m_yAnchor;                      // by cell; m_y the weights
+    std::vector<double> m_x, m_xAnchor, m_weight; // by place; m_weight also the steps
+    std::vector<double> m_y, m_yAnchor;           // by cell; m_y the weights
 };
 
 } // namespace vantrel

@@ -21,11 +21,12 @@ PartitionSearch::PartitionSearch(int length, int width, int l, int w) : m_l(l), 
             ++point;
         m_reduced[index] = static_cast<int>(point);
     }
-    const std::size_t n = m_points.size();
     const int across = Index(length);
     const int along = Index(width);
     // Only parts no larger than the pallet are ever asked for.
-    m_parts.assign(n * n, Part{});
+    m_stride = static_cast<std::size_t>(across) + 1;
+    const std::size_t parts = m_stride * (static_cast<std::size_t>(along) + 1);
+    m_parts.assign(parts, Part{});
     for (int i = 0; i <= across; ++i)
         for (int j = 0; j <= along; ++j)
             m_parts[Cell(i, j)].bound = BarnesBound(m_points[static_cast<std::size_t>(i)],
@@ -36,8 +37,16 @@ PartitionSearch::PartitionSearch(int length, int width, int l, int w) : m_l(l), 
                                                      m_points[static_cast<std::size_t>(along)], l, w);
     // The best guillotine layer of every part, of equal ones the simplest:
     // the layer of depth 0 that deeper searches better.
-    m_choice.assign(n * n, Choice{});
+    m_choice.assign(parts, Choice{});
     Settle(across, along);
+}
+
+std::size_t PartitionSearch::Memory(int length, int width, int l, int w)
+{
+    // What is known of every part and how it is filled; the raster points
+    // are few beside them.
+    return RasterPoints(length, l, w).size() * RasterPoints(width, l, w).size() *
+           (sizeof(Part) + sizeof(Choice));
 }
 
 int PartitionSearch::Search(int i, int j)

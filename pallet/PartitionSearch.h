@@ -2,6 +2,7 @@
 
 #include "pallet/LayerPattern.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     static constexpr std::int64_t DeepBudget = 4'000'000;
 
     PartitionSearch(int length, int width, int l, int w);
+
+    // About the memory the search of such a pallet takes, in bytes.
+    static std::size_t Memory(int length, int width, int l, int w);
 
     // The largest raster point's index not beyond `length`.
     int Index(int length) const { return m_reduced[static_cast<std::size_t>(length)]; }
@@ -74,7 +78,7 @@ private:
 
     std::size_t Cell(int i, int j) const
     {
-        return static_cast<std::size_t>(j) * m_points.size() + static_cast<std::size_t>(i);
+        return static_cast<std::size_t>(j) * m_stride + static_cast<std::size_t>(i);
     }
     // The cases of part (i, j) with pinwheels nested `depth` deep.
     int Value(int i, int j, int depth);
@@ -92,6 +96,7 @@ private:
     int m_w;
     std::vector<int> m_points;
     std::vector<int> m_reduced; // a length's largest raster point, by index
+    std::size_t m_stride = 0;   // the parts along x, those as long as the pallet the last
     std::vector<Part> m_parts;
     std::vector<Choice> m_choice;
     std::int64_t m_work = 0;

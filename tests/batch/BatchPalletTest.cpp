@@ -6,9 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 namespace vantrel {
 namespace {
@@ -168,6 +173,96 @@ TEST(BatchPallets, TheLayersHeldStayWithinTheirBound)
     for (int side = 200; side < 210; ++side)
         few.Layer(footprint(side), {1200, 1000}, 0);
     EXPECT_EQ(few.HeldLayers(), 2u);
+}
+
+// A layer search that waits, up to a tenth of a second, until `together`
+// searches run at once, and counts the most that did.
+class WaitingSearches {
+public:
+    explicit WaitingSearches(int together) : m_together(together) {}
+
+    LayerWork Work(std::size_t memory)
+    {
+        return {.layer =
+                    [this](std::optional<std::array<int, 2>> footprint, PalletSize pallet, int overhang) {
+                        {
+                            std::unique_lock lock(m_mutex);
+                            ++m_searches;
+                            m_most = std::max(m_most, ++m_running);
+                            m_changed.notify_all();
+                            m_changed.wait_for(lock, std::chrono::milliseconds(100),
+                                               [this] { return m_running >= m_together; });
+                        }
+                        const LayerPattern layer = CalcLoadLayer(footprint, pallet, overhang);
+                        const std::lock_guard lock(m_mutex);
+                        --m_running;
+                        return layer;
+                    },
+                .memory = [memory](std::optional<std::array<int, 2>>, PalletSize, int) { return memory; }};
+    }
+    int Most() const { return m_most; }
+    int Searches() const { return m_searches; }
+
+private:
+    int m_together;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_running = 0;
+    int m_most = 0;
+    int m_searches = 0;
+};
+
+// Eight rows asking at once, for the footprint each is given.
+std::vector<std::shared_ptr<const LayerPattern>> AskAtOnce(LayerCache& layers,
+                                                           const std::function<int(int)>& side)
+{
+    std::vector<std::shared_ptr<const LayerPattern>> given(8);
+    std::vector<std::thread> rows;
+    for (int row = 0; row < 8; ++row)
+        rows.emplace_back([&, row] {
+            given[static_cast<std::size_t>(row)] =
+                layers.Layer(std::array<int, 2>{side(row), 150}, {1200, 1000}, 0);
+        });
+    for (std::thread& row : rows)
+        row.join();
+    return given;
+}
+
+TEST(BatchPallets, RowsWantingALayerBeingWorkedOutWaitForIt)
+{
+    WaitingSearches searches(8);
+    LayerCache layers({}, searches.Work(0));
+    const auto given = AskAtOnce(layers, [](int) { return 200; });
+    EXPECT_EQ(searches.Searches(), 1);
+    for (const auto& layer : given)
+        EXPECT_EQ(layer, given.front());
+    EXPECT_EQ(given.front()->Count(), 40);
+}
+
+TEST(BatchPallets, SearchesRunAtOnceStayWithinTheirMemory)
+{
+    const auto distinct = [](int row) { return 200 + row; };
+    // Two of 3 MB fit in 7 MB.
+    WaitingSearches small(3);
+    LayerCache sharing({.searchMemory = 7 << 20}, small.Work(3 << 20));
+    AskAtOnce(sharing, distinct);
+    EXPECT_EQ(small.Searches(), 8);
+    EXPECT_EQ(small.Most(), 2);
+
+    // A search larger than the whole budget still runs, alone.
+    WaitingSearches large(2);
+    LayerCache alone({.searchMemory = 7 << 20}, large.Work(10 << 20));
+    const auto given = AskAtOnce(alone, distinct);
+    EXPECT_EQ(large.Most(), 1);
+    for (int row = 0; row < 8; ++row)
+        EXPECT_EQ(given[static_cast<std::size_t>(row)]->cases,
+                  CalcLoadLayer(std::array<int, 2>{distinct(row), 150}, {1200, 1000}, 0).cases);
+
+    // Searches that take no memory to speak of all run at once.
+    WaitingSearches free(8);
+    LayerCache unbounded({.searchMemory = 7 << 20}, free.Work(0));
+    AskAtOnce(unbounded, distinct);
+    EXPECT_EQ(free.Most(), 8);
 }
 
 } // namespace
