@@ -41,14 +41,22 @@ std::string DaysLabel(int days)
     return std::to_string(days) + (days == 1 ? " day" : " days");
 }
 
-void WriteMatrixCsv(const WhatIfMatrix& matrix, CsvWriter& writer)
+void WriteMatrixCsvHeader(CsvWriter& writer)
 {
-    writer.Field("rh");
+    for (const char* column : {"line", "name", "rh"})
+        writer.Field(column);
     for (int days : WhatIfDays)
         for (const char* figure : {"grade_", "fluting_", "margin_"})
             writer.Field(figure + std::to_string(days) + "d");
     writer.EndRecord();
+}
+
+void WriteMatrixCsvRows(const WhatIfMatrix& matrix, std::size_t line, std::string_view name,
+                        CsvWriter& writer)
+{
     for (std::size_t row = 0; row < WhatIfHumidities.size(); ++row) {
+        writer.Field(std::to_string(line));
+        writer.Field(name);
         writer.Field(std::to_string(WhatIfHumidities[row]));
         for (const CaseResult& cell : matrix.cells[row]) {
             writer.Field(MatrixGradeText(cell));

@@ -1,16 +1,14 @@
-// vantrel-batch: the recommended grade of every case of a CSV list, or a
-// what-if matrix of one case. Options only; the work is in vantrel_batch.
+// vantrel-batch: the recommended grade of every case of a CSV list, or the
+// what-if matrix of every case. Options only; the work is in vantrel_batch.
 
 #include "batch/CaseList.h"
-#include "batch/FirstCase.h"
+#include "batch/MatrixList.h"
 #include "batch/MatrixPicture.h"
-#include "batch/MatrixText.h"
 #include "batch/OutputFile.h"
 #include "batch/ProgressBar.h"
 #include "batch/UsableCores.h"
 #include "batch/WhatIfMatrix.h"
 #include "caselist/CsvDialect.h"
-#include "caselist/CsvWriter.h"
 #include "catalogue/CatalogueSearch.h"
 
 #include <CLI/CLI.hpp>
@@ -37,30 +35,22 @@ int Fail(const std::string& message)
     return static_cast<int>(RunOutcome::NotRun);
 }
 
-RunOutcome RunMatrix(std::istream& in, std::ostream& out, RunReport& report, const ListFormat& format,
-                     bool table, std::optional<PictureFormat> picture, std::ostream& pictureOut,
-                     const vantrel::Catalogue& catalogue)
+// The matrix of every case, and the first case's picture when one is asked
+// for: drawn here, on the thread the program started on, as Qt wants.
+RunOutcome RunMatrices(std::istream& in, std::ostream& out, RunReport& report, const MatrixOptions& options,
+                       std::optional<PictureFormat> picture, std::ostream& pictureOut)
 {
-    std::optional<FirstCase> firstCase;
-    const RunOutcome outcome = ReadFirstCase(in, report, firstCase, format, catalogue);
-    if (!firstCase)
+    std::optional<WhatIfMatrix> first;
+    const RunOutcome outcome = RunMatrixList(in, out, report, options, &first);
+    if (!picture || !first || outcome == RunOutcome::NotRun)
         return outcome;
-    const WhatIfMatrix matrix = ComputeWhatIfMatrix(firstCase->name, firstCase->input, catalogue);
-    if (table) {
-        WriteMatrixTable(matrix, out);
-    } else {
-        CsvWriter writer(out, firstCase->dialect);
-        WriteMatrixCsv(matrix, writer);
+    const std::optional<std::string> bytes = DrawMatrixPicture(*first, *picture);
+    if (!bytes) {
+        report.Problem("vantrel-batch: cannot draw the matrix picture");
+        return RunOutcome::NotRun;
     }
-    if (picture) {
-        const std::optional<std::string> bytes = DrawMatrixPicture(matrix, *picture);
-        if (!bytes) {
-            report.Problem("vantrel-batch: cannot draw the matrix picture");
-            return RunOutcome::NotRun;
-        }
-        pictureOut << *bytes;
-    }
-    return out.flush() ? outcome : RunOutcome::NotRun;
+    pictureOut << *bytes;
+    return outcome;
 }
 
 // A file written beside the list's results, when its option names one.
@@ -86,7 +76,7 @@ int main(int argc, char** argv)
     // search it has run: on many jobs the peak would grow by that much a job.
     mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     CLI::App app{"Works out the lightest board grade of the ladder that carries each case of a CSV list, "
-                 "as the Vantrel window does, or a what-if matrix of one case.",
+                 "as the Vantrel window does, or a what-if matrix of each case.",
                  "vantrel-batch"};
     app.footer(R"(Input columns, named in a header row in any order and case:
   required: length, width, depth (mm), weight (kg), layers
@@ -163,10 +153,11 @@ syntax or output failure), 2 some rows were bad and left out.
         ->check(CLI::Range(1, 4096));
     CLI::Option* matrixFlag = app.add_flag(
         "--matrix", matrix,
-        "a what-if matrix of the first case: relative humidity 50 to 95 % down, 1 to 365 days across");
+        "a what-if matrix of every case: relative humidity 50 to 95 % down, 1 to 365 days across");
     app.add_flag("--table", table, "the matrix as an aligned table instead of CSV")->needs(matrixFlag);
     matrixFlag->excludes(layoutsOption);
-    app.add_option("--picture", picturePath, "also draw the matrix as a coloured grid, .png or .svg")
+    app.add_option("--picture", picturePath,
+                   "also draw the first case's matrix as a coloured grid, .png or .svg")
         ->option_text("FILE")
         ->needs(matrixFlag)
         ->check(
@@ -242,8 +233,9 @@ syntax or output failure), 2 some rows were bad and left out.
     }
     ProgressReport report(std::cerr, isatty(STDERR_FILENO) == 1, listBytes);
     const RunOutcome outcome =
-        matrix ? RunMatrix(in, output.Stream(), report, format, table, PictureFormatOf(picturePath),
-                           picture.file.Stream(), boardData)
+        matrix ? RunMatrices(in, output.Stream(), report,
+                             {.format = format, .table = table, .catalogue = &boardData, .jobs = jobs},
+                             PictureFormatOf(picturePath), picture.file.Stream())
                : RunCaseList(in, output.Stream(), report,
                              {.format = format,
                               .layouts = layoutsPath.empty() ? nullptr : &layouts.file.Stream(),

@@ -3,7 +3,7 @@
 // give the same results, each written back in its own dialect.
 #include "BatchSupport.h"
 #include "batch/CaseList.h"
-#include "batch/FirstCase.h"
+#include "batch/MatrixList.h"
 #include "batch/MatrixText.h"
 #include "caselist/CsvDialect.h"
 #include "caselist/CsvWriter.h"
@@ -183,19 +183,17 @@ TEST(BatchDialects, TheMatrixIsWrittenInTheListsDialect)
 {
     std::istringstream in(InDialect(commaList, SemicolonDialect));
     test::RecordingReport report;
-    std::optional<FirstCase> firstCase;
-    ASSERT_EQ(ReadFirstCase(in, report, firstCase), RunOutcome::AllRowsDone);
-    ASSERT_TRUE(firstCase);
-    EXPECT_EQ(firstCase->dialect, SemicolonDialect);
-    EXPECT_EQ(firstCase->input.length, 400.5);
-
     std::ostringstream out;
-    CsvWriter writer(out, firstCase->dialect);
-    WriteMatrixCsv(ComputeWhatIfMatrix(firstCase->name, firstCase->input), writer);
+    std::optional<WhatIfMatrix> first;
+    ASSERT_EQ(RunMatrixList(in, out, report, {}, &first), RunOutcome::AllRowsDone);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->caseDescription.starts_with("shipper: 400.5 × 300.25 × 250 mm"))
+        << first->caseDescription;
     const std::string matrix = out.str();
-    EXPECT_TRUE(matrix.starts_with("rh;grade_1d;fluting_1d;margin_1d;grade_7d;")) << matrix;
+    EXPECT_TRUE(matrix.starts_with("line;name;rh;grade_1d;fluting_1d;margin_1d;grade_7d;")) << matrix;
     EXPECT_EQ(matrix.find('.'), std::string::npos) << matrix;
     EXPECT_NE(matrix.find(','), std::string::npos) << matrix;
+    EXPECT_NE(matrix.find("\n3;crate;50;"), std::string::npos) << matrix;
 }
 
 } // namespace

@@ -1,14 +1,17 @@
 // A list worked out on several jobs writes what one job writes, byte for
-// byte: the results, the layouts, bad rows left out, with and without
-// prices.
+// byte: the results, the layouts, the matrices, bad rows left out, with
+// and without prices.
 #include "BatchSupport.h"
 #include "batch/CaseList.h"
+#include "batch/MatrixList.h"
 #include "support/PricedCatalogue.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <sstream>
+#include <tuple>
 
 namespace vantrel {
 namespace {
@@ -78,6 +81,32 @@ TEST(BatchJobs, SeveralJobsWriteWhatOneWrites)
             EXPECT_TRUE(several.output == one.output);
             EXPECT_TRUE(several.layouts == one.layouts);
         }
+    }
+}
+
+TEST(BatchJobs, SeveralJobsWriteTheMatricesOneWrites)
+{
+    std::mt19937 random(31);
+    const std::string list = RandomList(random, 40);
+    for (const bool table : {false, true}) {
+        SCOPED_TRACE(table);
+        const auto run = [&](int jobs) {
+            std::istringstream in(list);
+            std::ostringstream out;
+            test::RecordingReport report;
+            std::optional<WhatIfMatrix> first;
+            const RunOutcome outcome =
+                RunMatrixList(in, out, report, {.format = {}, .table = table, .jobs = jobs}, &first);
+            return std::tuple(outcome, out.str(), report.problems, first.value().caseDescription);
+        };
+        const auto one = run(1);
+        ASSERT_EQ(std::get<0>(one), RunOutcome::RowsFailed);
+        // The first matrix kept is the first good row's.
+        const std::string& first = std::get<3>(one);
+        const std::string& output = std::get<1>(one);
+        EXPECT_EQ(output.find("row "), output.find(first.substr(0, first.find(':')))) << first;
+        for (const int jobs : {2, 8})
+            EXPECT_TRUE(run(jobs) == one) << jobs;
     }
 }
 

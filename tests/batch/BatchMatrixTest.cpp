@@ -1,6 +1,6 @@
 #include "BatchSupport.h"
-#include "batch/FirstCase.h"
 #include "batch/MatrixColours.h"
+#include "batch/MatrixList.h"
 #include "batch/MatrixText.h"
 #include "batch/ResultColumns.h"
 #include "batch/WhatIfMatrix.h"
@@ -23,20 +23,25 @@ using test::RowTexts;
 const std::string typicalList = "name,length,width,depth,weight,layers,days\ntypical,400,300,250,10,5,30\n";
 const std::string heavyList = "name,length,width,depth,weight,layers,pallets\nheavy,400,300,250,11,6,2\n";
 
-FirstCase ReadFirst(const std::string& csv)
-{
-    std::istringstream in(csv);
-    test::RecordingReport report;
-    std::optional<FirstCase> first;
-    EXPECT_EQ(ReadFirstCase(in, report, first), RunOutcome::AllRowsDone);
-    EXPECT_TRUE(first);
-    return first.value_or(FirstCase{});
-}
-
 WhatIfMatrix MatrixOf(const std::string& csv)
 {
-    const FirstCase first = ReadFirst(csv);
-    return ComputeWhatIfMatrix(first.name, first.input);
+    return test::FirstMatrix(csv);
+}
+
+// The list's matrices as the tool writes them.
+struct MatrixRun {
+    RunOutcome outcome;
+    std::string output;
+    std::vector<std::string> problems;
+};
+
+MatrixRun RunMatrices(const std::string& csv, const MatrixOptions& options = {})
+{
+    std::istringstream in(csv);
+    std::ostringstream out;
+    test::RecordingReport report;
+    const RunOutcome outcome = RunMatrixList(in, out, report, options);
+    return {outcome, out.str(), report.problems};
 }
 
 std::size_t RowOf(int humidity)
@@ -88,29 +93,36 @@ TEST(BatchMatrix, TheLoadToCarryGrowsWithHumidityAndTime)
     }
 }
 
-TEST(BatchMatrix, CsvHasARowForEachHumidityAndThreeFieldsForEachTime)
+TEST(BatchMatrix, CsvHasARowForEachCaseAndHumidityAndThreeFieldsForEachTime)
 {
-    for (const std::string& list : {typicalList, heavyList}) {
-        const WhatIfMatrix matrix = MatrixOf(list);
-        std::ostringstream out;
-        CsvWriter writer(out);
-        WriteMatrixCsv(matrix, writer);
-        const test::Records records = test::ReadRecords(out.str());
-        ASSERT_EQ(records.size(), WhatIfHumidities.size() + 1);
-        EXPECT_EQ(records[0][0], "rh");
-        for (std::size_t column = 0; column < WhatIfDays.size(); ++column) {
-            const std::string days = std::to_string(WhatIfDays[column]) + "d";
-            EXPECT_EQ(records[0][1 + 3 * column], "grade_" + days);
-            EXPECT_EQ(records[0][3 + 3 * column], "margin_" + days);
-        }
+    // Both cases in one list, each as it would be alone.
+    const MatrixRun run = RunMatrices("name,length,width,depth,weight,layers,days,pallets\n"
+                                      "typical,400,300,250,10,5,30,\nheavy,400,300,250,11,6,,2\n");
+    EXPECT_EQ(run.outcome, RunOutcome::AllRowsDone);
+    const test::Records records = test::ReadRecords(run.output);
+    ASSERT_EQ(records.size(), 2 * WhatIfHumidities.size() + 1);
+    EXPECT_EQ(records[0][0], "line");
+    EXPECT_EQ(records[0][1], "name");
+    EXPECT_EQ(records[0][2], "rh");
+    for (std::size_t column = 0; column < WhatIfDays.size(); ++column) {
+        const std::string days = std::to_string(WhatIfDays[column]) + "d";
+        EXPECT_EQ(records[0][3 + 3 * column], "grade_" + days);
+        EXPECT_EQ(records[0][5 + 3 * column], "margin_" + days);
+    }
+    const std::array<std::pair<std::string, std::string>, 2> cases{
+        {{"typical", typicalList}, {"heavy", heavyList}}};
+    for (std::size_t at = 0; at < cases.size(); ++at) {
+        const WhatIfMatrix matrix = MatrixOf(cases[at].second);
         for (std::size_t row = 0; row < WhatIfHumidities.size(); ++row) {
-            const std::vector<std::string>& fields = records[row + 1];
-            EXPECT_EQ(fields[0], std::to_string(WhatIfHumidities[row]));
+            const std::vector<std::string>& fields = records[1 + at * WhatIfHumidities.size() + row];
+            EXPECT_EQ(fields[0], std::to_string(2 + at));
+            EXPECT_EQ(fields[1], cases[at].first);
+            EXPECT_EQ(fields[2], std::to_string(WhatIfHumidities[row]));
             for (std::size_t column = 0; column < WhatIfDays.size(); ++column) {
                 const CaseResult& cell = matrix.cells[row][column];
-                EXPECT_EQ(fields[1 + 3 * column], cell.strongEnough ? cell.grade : "none");
-                EXPECT_EQ(fields[2 + 3 * column], cell.strongEnough ? cell.fluting : "");
-                EXPECT_EQ(fields[3 + 3 * column], FloatText(cell.safetyFactor));
+                EXPECT_EQ(fields[3 + 3 * column], cell.strongEnough ? cell.grade : "none");
+                EXPECT_EQ(fields[4 + 3 * column], cell.strongEnough ? cell.fluting : "");
+                EXPECT_EQ(fields[5 + 3 * column], FloatText(cell.safetyFactor));
             }
         }
     }
@@ -146,6 +158,15 @@ TEST(BatchMatrix, TableSetsEachCellUnderItsTime)
     EXPECT_EQ((at50 + 1)->find(dryAndShort.fluting + "  " + FloatText(dryAndShort.safetyFactor)), firstDay);
     EXPECT_EQ(at95->rfind("none"), lastDays);
     EXPECT_EQ(at95->size(), lastDays + 4); // no trailing blanks
+
+    // Each case's table after the one before, a blank line between.
+    const MatrixRun run =
+        RunMatrices(heavyList + "second,500,400,300,20,4,1\n", {.format = {}, .table = true});
+    EXPECT_EQ(run.outcome, RunOutcome::AllRowsDone);
+    const std::size_t second =
+        run.output.find("\n\nsecond: 500 × 400 × 300 mm, 20 kg, 4 layers, 1 pallet high");
+    ASSERT_NE(second, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.substr(0, second + 1), out.str());
 }
 
 TEST(BatchMatrixColours, MarginsRunFromAmberToGreenAndNoGradeIsRed)
@@ -169,20 +190,21 @@ TEST(BatchMatrixColours, MarginsRunFromAmberToGreenAndNoGradeIsRed)
     EXPECT_NEAR(halfway.blue, (TightColour.blue + ComfortableColour.blue) / 2.0, 1);
 }
 
-TEST(BatchMatrix, TheFirstRowMustReadWell)
+TEST(BatchMatrix, BadRowsAreLeftOutAndAListWithoutCasesIsNotRun)
 {
-    std::istringstream in(
-        "name,length,width,depth,weight,layers\nbad,400,300,250,x,5\ngood,400,300,250,10,5\n");
-    test::RecordingReport report;
-    std::optional<FirstCase> first;
-    EXPECT_EQ(ReadFirstCase(in, report, first), RunOutcome::RowsFailed);
-    EXPECT_FALSE(first);
-    EXPECT_EQ(report.problems,
-              (std::vector<std::string>{"line 2, column \"weight\": \"x\" is not a number"}));
+    const MatrixRun run =
+        RunMatrices("name,length,width,depth,weight,layers\nbad,400,300,250,x,5\ngood,400,300,250,10,5\n");
+    EXPECT_EQ(run.outcome, RunOutcome::RowsFailed);
+    EXPECT_EQ(run.problems, (std::vector<std::string>{"line 2, column \"weight\": \"x\" is not a number"}));
+    const test::Records records = test::ReadRecords(run.output);
+    ASSERT_EQ(records.size(), WhatIfHumidities.size() + 1);
+    EXPECT_EQ(records[1][0], "3");
+    EXPECT_EQ(records[1][1], "good");
 
-    std::istringstream headerOnly("length,width,depth,weight,layers\n");
-    EXPECT_EQ(ReadFirstCase(headerOnly, report, first), RunOutcome::NotRun);
-    EXPECT_FALSE(first);
+    const MatrixRun headerOnly = RunMatrices("length,width,depth,weight,layers\n");
+    EXPECT_EQ(headerOnly.outcome, RunOutcome::NotRun);
+    EXPECT_EQ(headerOnly.problems,
+              (std::vector<std::string>{"the input has no case row to work out a matrix for"}));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "batch/FirstCase.h"
 #include "batch/MatrixColours.h"
+#include "batch/MatrixList.h"
 #include "batch/MatrixPicture.h"
 #include "batch/WhatIfMatrix.h"
 #include "caselist/CaseRows.h"
@@ -28,9 +28,10 @@ WhatIfMatrix MixedMatrix()
 {
     std::istringstream in("name,length,width,depth,weight,layers,pallets\nheavy,400,300,250,11,6,2\n");
     NoReport report;
-    std::optional<FirstCase> first;
-    ReadFirstCase(in, report, first);
-    return ComputeWhatIfMatrix(first->name, first->input);
+    std::ostringstream out;
+    std::optional<WhatIfMatrix> first;
+    RunMatrixList(in, out, report, {}, &first);
+    return first.value();
 }
 
 TEST(BatchPicture, PngShowsEachCellInItsColour)

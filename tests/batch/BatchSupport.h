@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/MatrixList.h"
 #include "caselist/CaseRows.h"
 #include "caselist/CsvRecords.h"
 #include "caselist/RowReading.h"
@@ -178,6 +179,19 @@ public:
     void Problem(std::string_view text) override { problems.emplace_back(text); }
     void Progress(std::size_t rows) override { progress.push_back(rows); }
 };
+
+// The what-if matrix of a list's first case, the list read as the tool
+// reads it.
+inline batch::WhatIfMatrix FirstMatrix(const std::string& csv)
+{
+    std::istringstream in(csv);
+    RecordingReport report;
+    std::ostringstream out;
+    std::optional<batch::WhatIfMatrix> first;
+    EXPECT_EQ(batch::RunMatrixList(in, out, report, {}, &first), RunOutcome::AllRowsDone);
+    EXPECT_TRUE(first);
+    return first.value_or(batch::WhatIfMatrix{});
+}
 
 using Records = std::vector<std::vector<std::string>>;
 

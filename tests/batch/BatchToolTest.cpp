@@ -1,5 +1,6 @@
 #include "BatchSupport.h"
 #include "batch/CaseList.h"
+#include "batch/WhatIfMatrix.h"
 
 #include <gtest/gtest.h>
 
@@ -279,15 +280,15 @@ TEST_F(BatchToolOnAPipe, ASignalHalfWayLeavesEveryEarlierOutput)
     struct Run {
         std::vector<std::string> options;
         std::vector<std::string> outputs;
-        int rows; // a matrix is worked out from the first row, so it waits for one
     };
+    // Several jobs, with rows being worked out side by side as the signal comes.
     const Run runs[] = {
-        {{"-o", results}, {results}, 1000},
-        {{"--layouts", layouts}, {layouts}, 1000},
-        {{"-o", results, "--layouts", layouts}, {results, layouts}, 1000},
-        {{"--matrix", "-o", results}, {results}, 0},
-        {{"--matrix", "--picture", picture}, {picture}, 0},
-        {{"--matrix", "-o", results, "--picture", picture}, {results, picture}, 0},
+        {{"--jobs", "4", "-o", results}, {results}},
+        {{"--jobs", "4", "--layouts", layouts}, {layouts}},
+        {{"--jobs", "4", "-o", results, "--layouts", layouts}, {results, layouts}},
+        {{"--jobs", "4", "--matrix", "-o", results}, {results}},
+        {{"--jobs", "4", "--matrix", "--picture", picture}, {picture}},
+        {{"--jobs", "4", "--matrix", "-o", results, "--picture", picture}, {results, picture}},
     };
     for (const Run& run : runs) {
         for (const int ending : {SIGINT, SIGTERM}) {
@@ -295,7 +296,7 @@ TEST_F(BatchToolOnAPipe, ASignalHalfWayLeavesEveryEarlierOutput)
             std::set<std::string> names;
             for (const std::string& output : run.outputs)
                 names.insert(Write(fs::path(output).filename().string(), "yesterday\n").filename().string());
-            Start(run.options, run.outputs.size(), run.rows);
+            Start(run.options, run.outputs.size(), 1000);
             kill(tool, ending);
             const int status = Finish();
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == ending) << status;
@@ -326,11 +327,21 @@ TEST_F(BatchTool, DrawsTheMatrixAsPngOrSvg)
     EXPECT_TRUE(out.starts_with("Cereal shipper 12 x 500 g: 400 × 300 × 250 mm")) << out;
     EXPECT_EQ(ReadFile(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
 
-    EXPECT_EQ(Run("--matrix --picture '" + svg.string() + "' '" + examples + "'"), 0);
-    EXPECT_TRUE(out.starts_with("rh,grade_1d,fluting_1d,margin_1d,grade_7d")) << out;
+    EXPECT_EQ(Run("--jobs 8 --matrix --picture '" + svg.string() + "' '" + examples + "'"), 0);
+    EXPECT_TRUE(out.starts_with("line,name,rh,grade_1d,fluting_1d,margin_1d,grade_7d")) << out;
+    // Every product's matrix, the first the one drawn.
+    const test::Records matrices = test::ReadRecords(out);
+    ASSERT_EQ(matrices.size(), 1 + 10 * batch::WhatIfHumidities.size());
+    EXPECT_EQ(matrices[1][0], "2");
+    EXPECT_EQ(matrices.back()[0], "11");
     const std::string picture = ReadFile(svg);
     EXPECT_NE(picture.find("<svg"), std::string::npos);
     EXPECT_NE(picture.find("175K/ 280T3/B"), std::string::npos);
+    // The same on one job as on many.
+    const std::string many = out;
+    EXPECT_EQ(Run("--jobs 1 --matrix --picture '" + svg.string() + "' '" + examples + "'"), 0);
+    EXPECT_EQ(out, many);
+    EXPECT_EQ(ReadFile(svg), picture);
 
     // A picture the file system takes only a part of leaves the earlier one.
     const std::string small =

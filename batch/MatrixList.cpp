@@ -1,0 +1,61 @@
+#include "batch/MatrixList.h"
+
+#include "batch/MatrixText.h"
+#include "batch/RowsInOrder.h"
+#include "caselist/CsvWriter.h"
+
+#include <sstream>
+#include <utility>
+
+namespace vantrel::batch {
+
+RunOutcome RunMatrixList(std::istream& in, std::ostream& out, RunReport& report, const MatrixOptions& options,
+                         std::optional<WhatIfMatrix>* first)
+{
+    // Each case's lines on their own: a separator line heads the whole output.
+    CsvDialect rowDialect = CommaDialect;
+    bool anyCase = false;
+    const RowSteps steps{
+        .header =
+            [&](std::span<const std::string>, const CsvDialect& listDialect) {
+                rowDialect = listDialect;
+                rowDialect.separatorLine = false;
+                if (!options.table) {
+                    CsvWriter writer(out, listDialect);
+                    WriteMatrixCsvHeader(writer);
+                }
+            },
+        .work =
+            [&](ListRow& row) {
+                WhatIfMatrix matrix = ComputeWhatIfMatrix(row.name, row.input, *options.catalogue);
+                std::ostringstream text;
+                if (options.table) {
+                    if (row.index > 0)
+                        text << "\n";
+                    WriteMatrixTable(matrix, text);
+                } else {
+                    CsvWriter writer(text, rowDialect);
+                    WriteMatrixCsvRows(matrix, row.line, row.name, writer);
+                }
+                row.output = std::move(text).str();
+                // Only this row's job writes it, and it is read once the run is over.
+                if (first && row.index == 0)
+                    *first = std::move(matrix);
+            },
+        .write =
+            [&](const ListRow& row) {
+                anyCase = true;
+                out << row.output;
+                return out.good();
+            },
+    };
+    const RunOutcome outcome =
+        RunRowsInOrder(in, report, options.format, *options.catalogue, options.jobs, steps);
+    if (outcome == RunOutcome::AllRowsDone && !anyCase) {
+        report.Problem("the input has no case row to work out a matrix for");
+        return RunOutcome::NotRun;
+    }
+    return out.flush() ? outcome : RunOutcome::NotRun;
+}
+
+} // namespace vantrel::batch

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "caselist/CaseRows.h"
+#include "caselist/CsvDialect.h"
+
+#include <cstddef>
+#include <functional>
+#include <istream>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vantrel::batch {
+
+// A good row of a list on its way through: what was read, then what is
+// written for it.
+struct ListRow {
+    std::vector<std::string> fields;
+    CaseInput input;
+    std::size_t line = 0;  // where it starts in the list, the header on line 1
+    std::size_t index = 0; // among the good rows, from 0
+    std::string name;      // its name column, trimmed
+    std::string output;    // what goes to the output
+    std::string side;      // what goes to an output beside it
+};
+
+struct RowSteps {
+    // On the reading thread, before any row: the header and the dialect
+    // the list is read in.
+    std::function<void(std::span<const std::string> header, const CsvDialect& dialect)> header;
+    // For each good row, side by side with others: its output.
+    std::function<void(ListRow& row)> work;
+    // For each good row in the list's order; false when an output has
+    // failed, which ends the run.
+    std::function<bool(const ListRow& row)> write;
+};
+
+// Reads a list's rows in order on a thread of their own, works each good
+// one out on `jobs` threads, several rows at a time, and writes them in
+// their order, so that what is written is the same whatever the jobs.
+// The reading's outcome, or NotRun when a write failed.
+RunOutcome RunRowsInOrder(std::istream& in, RunReport& report, const ListFormat& format,
+                          const Catalogue& catalogue, int jobs, const RowSteps& steps);
+
+} // namespace vantrel::batch
