@@ -15,8 +15,9 @@ struct BatchSpeedUp {
     double allJobsSeconds = 0;
 };
 
-// 2000 distinct footprints of 60 to 160 mm, each its own pallet layer, and
-// 200 000 rows of one footprint, whose layer is worked out once.
+// 20 000 distinct layers of 60 to 160 mm footprints on the standard
+// pallets, each searched once; a million rows of one footprint, whose
+// layer is worked out once; and the what-if matrices of 20 000 rows.
 std::vector<BatchSpeedUp> MeasureBatchSpeedUps();
 
 } // namespace vantrel::bench

@@ -146,6 +146,6 @@ int main(int argc, char* argv[])
     for (const BatchSpeedUp& list : MeasureBatchSpeedUps())
         std::printf("%-30s %7d %5d %10.2f %10.2f %8.2f\n", list.name.c_str(), list.rows, list.jobs,
                     list.oneJobSeconds, list.allJobsSeconds, list.oneJobSeconds / list.allJobsSeconds);
-    std::printf("%-30s goal: distinct footprints at least 8 x, one footprint at least 3 x\n", "");
+    std::printf("%-30s goal: distinct layers at least 8 x, one footprint at least 3 x\n", "");
     return 0;
 }
