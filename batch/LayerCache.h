@@ -31,7 +31,7 @@ struct LayerCacheBound {
     std::size_t layers = 1024;
     std::size_t cases = std::size_t{1} << 20; // about 12 MB
     // A search larger than this runs on its own.
-    std::size_t searchMemory = std::size_t{7} << 20;
+    std::size_t searchMemory = std::size_t{5} << 20;
 };
 
 // How a layer is worked out, and the memory its search takes at most.

@@ -74,12 +74,12 @@ std::size_t PackingBound::Memory(int length, int width, int l, int w)
     const Raster raster = RasterOf(length, width, l, w);
     if (!Modelled(raster))
         return 0;
-    // By place its cells and four figures, by cell four figures and a
-    // running sum, and the start's loads by place.
-    const std::int64_t bytes =
-        raster.places * std::int64_t{sizeof(Place) + 5 * sizeof(double)} +
-        (raster.Cells() + std::int64_t(raster.across.size() + 1) * std::int64_t(raster.along.size() + 1)) *
-            std::int64_t{5 * sizeof(double)};
+    // By place its cells and four figures, by cell three figures and a
+    // running sum.
+    const std::int64_t bytes = raster.places * std::int64_t{sizeof(Place) + 4 * sizeof(double)} +
+                               (3 * raster.Cells() + std::int64_t(raster.across.size() + 1) *
+                                                         std::int64_t(raster.along.size() + 1)) *
+                                   std::int64_t{sizeof(double)};
     return static_cast<std::size_t>(bytes);
 }
 
@@ -146,27 +146,26 @@ std::size_t PackingBound::CellAt(int i, int j) const
 // a case's area (the area bound), the others not at all.
 void PackingBound::Prepare()
 {
+    // The places covering each cell, from a load of 1 on every place.
     m_sums.assign((static_cast<std::size_t>(m_columns) + 2) * (static_cast<std::size_t>(m_rows) + 2), 0.0);
-    SumLoads(std::vector<double>(m_places.size(), 1.0));
+    m_weight.assign(m_places.size(), 1.0);
+    SumLoads(m_weight);
     const std::size_t stride = static_cast<std::size_t>(m_rows) + 2;
-    std::vector<double> covering(static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rows));
-    for (int i = 0; i < m_columns; ++i)
-        for (int j = 0; j < m_rows; ++j)
-            covering[CellAt(i, j)] =
-                m_sums[(static_cast<std::size_t>(i) + 1) * stride + static_cast<std::size_t>(j) + 1];
     m_tau.resize(m_places.size());
     for (std::size_t p = 0; p < m_places.size(); ++p) {
         const Place& place = m_places[p];
         m_tau[p] = PrimalWeight / ((place.toA - place.a) * (place.toB - place.b));
     }
-    m_sigma.assign(covering.size(), 0.0);
-    m_y.assign(covering.size(), 0.0);
+    m_sigma.assign(static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rows), 0.0);
+    m_y.assign(m_sigma.size(), 0.0);
     for (int i = 0; i < m_columns; ++i)
         for (int j = 0; j < m_rows; ++j) {
-            const std::size_t cell = CellAt(i, j);
-            if (covering[cell] <= 0)
+            const double covering =
+                m_sums[(static_cast<std::size_t>(i) + 1) * stride + static_cast<std::size_t>(j) + 1];
+            if (covering <= 0)
                 continue;
-            m_sigma[cell] = 1.0 / (PrimalWeight * covering[cell]);
+            const std::size_t cell = CellAt(i, j);
+            m_sigma[cell] = 1.0 / (PrimalWeight * covering);
             m_y[cell] =
                 double(m_across[static_cast<std::size_t>(i) + 1] - m_across[static_cast<std::size_t>(i)]) *
                 double(m_along[static_cast<std::size_t>(j) + 1] - m_along[static_cast<std::size_t>(j)]) /
