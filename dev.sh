@@ -21,8 +21,9 @@ fi
 # driver it reads help files with), ICU for capitals in every script,
 # libcups for the printer, GoogleTest, and metric-compatible fonts for the
 # window's Arial and MS Sans Serif captions and the printed pages, the
-# usual default interface font for prompts and message boxes, and for
-# vantrel-batch libcsv, CLI11, Qt Svg and oneTBB.
+# usual default interface font for prompts and message boxes, for
+# vantrel-batch libcsv, CLI11, Qt Svg and oneTBB, and Qt's translation
+# tools and its own translations for the program's languages.
 packages=(
     g++ cmake ninja-build
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev
@@ -31,6 +32,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     libcsv-dev libcli11-dev qt6-svg-dev libtomlplusplus-dev libtbb-dev
+    qt6-l10n-tools qt6-translations-l10n
 )
 # The tests run a CUPS server of their own and read what it printed, and
 # validate the desktop entry and AppStream file, and make the Debian package

@@ -1,9 +1,12 @@
 #include "app/RunProgram.h"
 #include "platform/ApplicationTitle.h"
+#include "platform/qt/InterfaceLanguage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -37,6 +40,12 @@ int main(int argc, char* argv[])
                                        QStringLiteral("Work with the board catalogue <file>."),
                                        QStringLiteral("file"));
     options.addOption(catalogue);
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("Show the program in <code>: en, de or fr. Without it, the language the settings "
+                       "remember, else the system's when the program has it, else English."),
+        QStringLiteral("code"));
+    options.addOption(language);
     options.addPositionalArgument(QStringLiteral("case"), QStringLiteral("A case file to open, FILE.csv."),
                                   QStringLiteral("[case]"));
     options.process(*app);
@@ -46,6 +55,15 @@ int main(int argc, char* argv[])
     const QStringList cases = options.positionalArguments();
     if (cases.size() > 1)
         options.showHelp(EXIT_FAILURE);
+    if (options.isSet(language) && vantrel::KnownLanguage(options.value(language)).isEmpty()) {
+        std::fprintf(stderr, "vantrel: no translation for \"%s\"; the languages are en, %s\n",
+                     qPrintable(options.value(language)),
+                     qPrintable(vantrel::TranslatedLanguages().join(u", ")));
+        return EXIT_FAILURE;
+    }
+    const vantrel::InstalledLanguage installed(vantrel::InterfaceLanguage(
+        options.isSet(language) ? options.value(language) : vantrel::RememberedLanguage(),
+        QLocale::system().uiLanguages()));
     return vantrel::RunProgram(given(options.isSet(catalogue), options.value(catalogue)),
                                given(!cases.isEmpty(), cases.value(0)));
 }

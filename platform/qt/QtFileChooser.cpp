@@ -1,23 +1,16 @@
 #include "platform/qt/QtFileChooser.h"
 
 #include "platform/qt/QtText.h"
+#include "platform/qt/UserSettings.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace vantrel {
 namespace {
 
 const QString FolderKey = QStringLiteral("cases/folder");
-
-// The settings live beside the user's board catalogue.
-QSettings UserSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("vantrel"),
-                     QStringLiteral("vantrel"));
-}
 
 QString LastFolder()
 {

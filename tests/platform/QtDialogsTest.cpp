@@ -43,8 +43,8 @@ void ReadAndAnswer(SeenPrompt& seen, const QString& answer)
         auto* label = dialog->findChild<QLabel*>(QStringLiteral("promptText"));
         auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("promptField"));
         ASSERT_TRUE(label && field);
-        seen = {dialog->windowTitle(), label->text(), field->text(), field->selectedText(),
-                LinesUp(label->font()), label->font()};
+        seen = {dialog->windowTitle(), label->text(),          field->text(),
+                field->selectedText(), LinesUp(label->font()), label->font()};
         TypeAndAccept(dialog, answer);
     });
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+namespace vantrel {
+
+// The languages the program's texts are translated into besides English,
+// their source, as the codes of the translation files built in
+// (vantrel_de.qm), in order.
+QStringList TranslatedLanguages();
+
+// The language of a code such as "de", "de-DE" or "de_AT" when it is
+// English or a translated language, else empty.
+QString KnownLanguage(const QString& code);
+
+// The interface language's code: `asked` (--language, else the setting)
+// when it is English or a translated language, else the first of the
+// system's preferred languages (QLocale::uiLanguages: "de-DE", "fr", ...)
+// that is; English when none is. An `asked` language of neither kind is
+// passed over, as an unknown language in the system's list is.
+QString InterfaceLanguage(const QString& asked, const QStringList& preferred);
+
+// The language remembered in the user's settings, empty when none is.
+QString RememberedLanguage();
+
+// The program's translation for a language and Qt's own, installed for the
+// windows and for the core's texts while it lives; English needs none.
+class InstalledLanguage {
+public:
+    explicit InstalledLanguage(const QString& language);
+    ~InstalledLanguage();
+    InstalledLanguage(const InstalledLanguage&) = delete;
+    InstalledLanguage& operator=(const InstalledLanguage&) = delete;
+
+    // False when the program's translation could not be loaded: the texts
+    // stay English.
+    bool Loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_program;
+    QTranslator m_qt;
+    bool m_loaded = false;
+    bool m_qtLoaded = false;
+};
+
+} // namespace vantrel

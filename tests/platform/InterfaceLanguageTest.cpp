@@ -1,0 +1,109 @@
+// The interface language: chosen from the command line, the settings or the
+// system's preferred languages, and installed for the windows, the core's
+// texts and Qt's own dialogs.
+#include "platform/qt/InterfaceLanguage.h"
+#include "support/MainWindowFixture.h"
+#include "text/Translation.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+namespace vantrel {
+namespace {
+
+TEST(InterfaceLanguage, TheAskedLanguageThenTheSystemsFirstTranslatedOneElseEnglish)
+{
+    const struct {
+        const char* asked;
+        QStringList preferred;
+        const char* chosen;
+    } cases[] = {
+        {"", {"de-DE", "en-US"}, "de"},
+        {"", {"en-GB", "de"}, "en"},
+        {"", {"it-IT", "fr-CA", "de"}, "fr"},
+        {"fr", {"de-DE"}, "fr"},
+        {"de_AT", {}, "de"},
+        {"EN", {"de"}, "en"},
+        {"xx", {"fr"}, "fr"}, // a setting the program no longer knows
+        {"", {"C"}, "en"},
+        {"", {"it", "pt-BR"}, "en"},
+        {"", {}, "en"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(InterfaceLanguage(QString::fromLatin1(each.asked), each.preferred),
+                  QLatin1String(each.chosen))
+            << each.asked << " " << each.preferred.join(u' ').toStdString();
+    EXPECT_TRUE(TranslatedLanguages().contains(QStringLiteral("de")));
+    EXPECT_TRUE(TranslatedLanguages().contains(QStringLiteral("fr")));
+    EXPECT_EQ(KnownLanguage(QStringLiteral("xx")), QString());
+    EXPECT_EQ(KnownLanguage(QStringLiteral("fr-BE")), QStringLiteral("fr"));
+}
+
+TEST(InterfaceLanguage, GermanReachesTheWindowsTheCoreAndQtsOwnDialogsWhileInstalled)
+{
+    {
+        const InstalledLanguage german(QStringLiteral("de"));
+        ASSERT_TRUE(german.Loaded());
+        EXPECT_EQ(QCoreApplication::translate("Comp1", "&File"), QStringLiteral("&Datei"));
+        EXPECT_EQ(Tr("Comp1", "Show Board and Cost"), "Wellpappe und Kosten zeigen");
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    }
+    EXPECT_EQ(QCoreApplication::translate("Comp1", "&File"), QStringLiteral("&File"));
+    EXPECT_EQ(Tr("Comp1", "Show Board and Cost"), "Show Board and Cost");
+
+    const InstalledLanguage english(QStringLiteral("en"));
+    EXPECT_FALSE(english.Loaded());
+    EXPECT_EQ(Tr("Comp1", "&File"), "&File");
+}
+
+// The main window built with a language installed.
+template <const char* Language> class MainWindowIn : public test::MainWindow {
+protected:
+    const InstalledLanguage language{QString::fromLatin1(Language)};
+
+    QStringList Captions(const QList<QAction*>& actions)
+    {
+        QStringList captions;
+        for (const QAction* action : actions)
+            if (!action->isSeparator())
+                captions << action->text();
+        return captions;
+    }
+};
+
+constexpr char German[] = "de";
+constexpr char French[] = "fr";
+using GermanMainWindow = MainWindowIn<German>;
+using FrenchMainWindow = MainWindowIn<French>;
+
+TEST_F(GermanMainWindow, MenusSpeakGermanAndKeepTheirNames)
+{
+    ASSERT_TRUE(language.Loaded());
+    EXPECT_EQ(
+        Captions(window().menuBar()->actions()),
+        (QStringList{"&Datei", "&Bearbeiten", "&NEU BERECHNEN", "Dr&ucken", "&SORTE", "E&xtras", "&Hilfe"}));
+    auto* file = window().findChild<QMenu*>(QStringLiteral("mnufile"));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(Captions(file->actions()),
+              (QStringList{"Karton öffnen...", "Karton speichern unter...", "&Beenden"}));
+    auto* flutes = window().findChild<QMenu*>(QStringLiteral("mnuflt"));
+    ASSERT_TRUE(flutes);
+    EXPECT_EQ(Captions(flutes->actions()), (QStringList{"B", "C", "BC", "E", "A", "BA"}));
+    auto* moreHelp = window().findChild<QMenu*>(QStringLiteral("mnumorehlp"));
+    ASSERT_TRUE(moreHelp);
+    EXPECT_EQ(Captions(moreHelp->actions()).front(), QStringLiteral("Inhalt"));
+}
+
+TEST_F(FrenchMainWindow, MenusSpeakFrench)
+{
+    ASSERT_TRUE(language.Loaded());
+    EXPECT_EQ(
+        Captions(window().menuBar()->actions()),
+        (QStringList{"&Fichier", "&Édition", "&RECALCULER", "&Imprimer", "&QUALITÉ", "&Spécial", "&Aide"}));
+}
+
+} // namespace
+} // namespace vantrel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace vantrel {
+
+// The program's own texts in the user's language. The English texts are the
+// source texts, looked up by the context they are used in; without a
+// translation, or before one is installed, the source text is given. The
+// core stays free of Qt: the windows install Qt's translation at start-up.
+using Translation = std::function<std::string(const char* context, const char* source)>;
+
+// Installed once, before any text is shown; none goes back to the sources.
+void InstallTranslation(Translation translation);
+
+// The text `source` of `context` in the user's language. lupdate finds
+// each call as it finds QCoreApplication::translate.
+std::string Tr(const char* context, const char* source);
+
+} // namespace vantrel

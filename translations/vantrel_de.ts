@@ -1,0 +1,231 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Comp1</name>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Einführung</translation>
+    </message>
+    <message>
+        <source>General Details</source>
+        <translation>Allgemeines</translation>
+    </message>
+    <message>
+        <source>How and Why</source>
+        <translation>Wie und warum</translation>
+    </message>
+    <message>
+        <source>Compression Estimation</source>
+        <translation>BCT-Abschätzung</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Werkstoffe</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Open Case...</source>
+        <translation>Karton öffnen...</translation>
+    </message>
+    <message>
+        <source>Save Case As...</source>
+        <translation>Karton speichern unter...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Working Perm.</source>
+        <translation>Wirks. Umfang</translation>
+    </message>
+    <message>
+        <source>Case Weight</source>
+        <translation>Kartongewicht</translation>
+    </message>
+    <message>
+        <source>Layers High</source>
+        <translation>Lagen hoch</translation>
+    </message>
+    <message>
+        <source>Pallets High</source>
+        <translation>Paletten hoch</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Prt Coverage (%)</source>
+        <translation>Druckbedeckung (%)</translation>
+    </message>
+    <message>
+        <source>Rel Humidity (%)</source>
+        <translation>Rel. Luftfeuchte (%)</translation>
+    </message>
+    <message>
+        <source>Wgt on Prod (%)</source>
+        <translation>Last auf Füllgut (%)</translation>
+    </message>
+    <message>
+        <source>No. Trips</source>
+        <translation>Anz. Transporte</translation>
+    </message>
+    <message>
+        <source>Safety Factor</source>
+        <translation>Sicherheitsfaktor</translation>
+    </message>
+    <message>
+        <source>Flute Type</source>
+        <translation>Wellenart</translation>
+    </message>
+    <message>
+        <source>Liner Types</source>
+        <translation>Deckenpapiere</translation>
+    </message>
+    <message>
+        <source>&amp;RE-CALC</source>
+        <translation>&amp;NEU BERECHNEN</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Dr&amp;ucken</translation>
+    </message>
+    <message>
+        <source>Hard copy of Details for file</source>
+        <translation>Ausdruck der Angaben für die Ablage</translation>
+    </message>
+    <message>
+        <source>Add Additional Notes to Print-out</source>
+        <translation>Zusätzliche Anmerkungen zum Ausdruck</translation>
+    </message>
+    <message>
+        <source>Standard Customer&apos;s Letter</source>
+        <translation>Standard-Kundenbrief</translation>
+    </message>
+    <message>
+        <source>Bar Graph of Grades</source>
+        <translation>Balkendiagramm der Sorten</translation>
+    </message>
+    <message>
+        <source>Palletisation Sheet</source>
+        <translation>Palettierblatt</translation>
+    </message>
+    <message>
+        <source>&amp;GRADE</source>
+        <translation>&amp;SORTE</translation>
+    </message>
+    <message>
+        <source>&amp;Special</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>Show More Details</source>
+        <translation>Weitere Angaben zeigen</translation>
+    </message>
+    <message>
+        <source>Flute height Info.</source>
+        <translation>Info Wellenhöhe</translation>
+    </message>
+    <message>
+        <source>Conversion Info.</source>
+        <translation>Info Umrechnung</translation>
+    </message>
+    <message>
+        <source>Show Pallet Layout</source>
+        <translation>Palettierschema zeigen</translation>
+    </message>
+    <message>
+        <source>Requirement Worksheet</source>
+        <translation>Arbeitsblatt Anforderung</translation>
+    </message>
+    <message>
+        <source>Show Board and Cost</source>
+        <translation>Wellpappe und Kosten zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Containers</source>
+        <translation>Container</translation>
+    </message>
+    <message>
+        <source>Carrying Weights</source>
+        <translation>Tragegewichte</translation>
+    </message>
+    <message>
+        <source>Racking Systems</source>
+        <translation>Regalsysteme</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>No. of Layers in Stack</source>
+        <translation>Anz. Lagen im Stapel</translation>
+    </message>
+    <message>
+        <source>No. of Pallets in Stack</source>
+        <translation>Anz. Paletten im Stapel</translation>
+    </message>
+    <message>
+        <source>Time under Load</source>
+        <translation>Zeit unter Last</translation>
+    </message>
+    <message>
+        <source>Print Coverage</source>
+        <translation>Druckbedeckung</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Relative Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>Weight Carry by Prod.</source>
+        <translation>Vom Füllgut getragene Last</translation>
+    </message>
+    <message>
+        <source>No. of Trips to Destination</source>
+        <translation>Anz. Transporte zum Ziel</translation>
+    </message>
+    <message>
+        <source>Pallet Pattern</source>
+        <translation>Palettierschema</translation>
+    </message>
+    <message>
+        <source>Type of Pallet Used</source>
+        <translation>Verwendete Palettenart</translation>
+    </message>
+    <message>
+        <source>Type of Handling Used</source>
+        <translation>Art des Umschlags</translation>
+    </message>
+    <message>
+        <source>Graph Explained</source>
+        <translation>Diagramm erklärt</translation>
+    </message>
+    <message>
+        <source>More Help</source>
+        <translation>Weitere Hilfe</translation>
+    </message>
+</context>
+</TS>
