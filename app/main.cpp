@@ -40,10 +40,13 @@ int main(int argc, char* argv[])
                                        QStringLiteral("Work with the board catalogue <file>."),
                                        QStringLiteral("file"));
     options.addOption(catalogue);
+    const QString languages =
+        (QStringList{QStringLiteral("en")} + vantrel::TranslatedLanguages()).join(u", ");
     const QCommandLineOption language(
         QStringLiteral("language"),
-        QStringLiteral("Show the program in <code>: en, de or fr. Without it, the language the settings "
-                       "remember, else the system's when the program has it, else English."),
+        QStringLiteral("Show the program in <code>: %1. Without it, the language the settings remember, else "
+                       "the system's when the program has it, else English.")
+            .arg(languages),
         QStringLiteral("code"));
     options.addOption(language);
     options.addPositionalArgument(QStringLiteral("case"), QStringLiteral("A case file to open, FILE.csv."),
