@@ -1,6 +1,7 @@
 #include "app/RunProgram.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/qt/InterfaceLanguage.h"
+#include "platform/qt/UserNumbers.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -64,6 +65,7 @@ int main(int argc, char* argv[])
                      qPrintable(vantrel::TranslatedLanguages().join(u", ")));
         return EXIT_FAILURE;
     }
+    vantrel::InstallNumberFormat(vantrel::NumberFormatOf(vantrel::NumbersLocale()));
     const vantrel::InstalledLanguage installed(vantrel::InterfaceLanguage(
         options.isSet(language) ? options.value(language) : vantrel::RememberedLanguage(),
         QLocale::system().uiLanguages()));

@@ -7,6 +7,7 @@
 #include "input/Recalculation.h"
 #include "platform/Dialogs.h"
 #include "record/SinglePrecision.h"
+#include "text/NumberFormat.h"
 #include "text/NumberText.h"
 #include "text/TextValue.h"
 
@@ -75,7 +76,8 @@ void SetConditions(CaseData& data, const CaseInput& input, const std::string& ne
 
 float ProposedPerimeter(float length, float width)
 {
-    return ToSingle(TextValue(NumberText(PerimeterProposal(length, width))));
+    const std::string shown = NumberText(PerimeterProposal(length, width));
+    return ToSingle(TextValue(PointedUserText(shown).value_or(shown)));
 }
 
 CaseData BuildCase(const CaseInput& input, const Catalogue& catalogue)

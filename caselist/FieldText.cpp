@@ -60,17 +60,6 @@ std::optional<double> ReadNumber(std::string_view text)
     return TextValue(text);
 }
 
-std::optional<std::string> WithDecimalPoint(std::string_view text, char decimal)
-{
-    std::string pointed(text);
-    if (decimal == '.')
-        return pointed;
-    if (pointed.find('.') != std::string::npos)
-        return std::nullopt;
-    std::ranges::replace(pointed, decimal, '.');
-    return pointed;
-}
-
 std::string FloatText(std::optional<float> value, char decimal)
 {
     if (!value || !std::isfinite(*value))

@@ -21,11 +21,6 @@ bool SameWord(std::string_view a, std::string_view b);
 // refused. A magnitude beyond the double range reads as a field reads it.
 std::optional<double> ReadNumber(std::string_view text);
 
-// A number's text in a list whose decimal mark is `decimal`, with a decimal
-// point instead; nothing when it holds the other mark, which such a list
-// uses to group thousands ("1.500" in a list of decimal commas).
-std::optional<std::string> WithDecimalPoint(std::string_view text, char decimal);
-
 // The shortest text that reads back as the same 32-bit value, whatever the
 // locale, with `decimal` as its decimal mark; empty for a figure without a
 // value, as the window shows n/a.

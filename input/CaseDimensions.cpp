@@ -39,7 +39,10 @@ Flow EnterCaseDimensions(Dialogs& dialogs, float& CaseLength, float& CaseWidth, 
                 dialogs.PromptText("Length of Case in mm." + inchHint, "Length I/D", "");
             if (answer.empty() || IsAnswer(answer, "Q"))
                 return Flow::EndProgram;
-            CaseLength = MeasurementValue(answer);
+            const std::optional<std::string> number = ReadableAnswer(dialogs, answer, "Length I/D");
+            if (!number)
+                break;
+            CaseLength = MeasurementValue(*number);
             step = Step::Width;
             break;
         }
@@ -50,8 +53,11 @@ Flow EnterCaseDimensions(Dialogs& dialogs, float& CaseLength, float& CaseWidth, 
             } else if (answer.empty() || IsAnswer(answer, "R")) {
                 step = Step::Length;
                 break;
+            } else if (const std::optional<std::string> number =
+                           ReadableAnswer(dialogs, answer, "Width I/D")) {
+                CaseWidth = MeasurementValue(*number);
             } else {
-                CaseWidth = MeasurementValue(answer);
+                break;
             }
             if (CaseWidth > CaseLength) {
                 dialogs.Beep();
@@ -69,8 +75,11 @@ Flow EnterCaseDimensions(Dialogs& dialogs, float& CaseLength, float& CaseWidth, 
                 break;
             } else if (IsAnswer(answer, "L")) {
                 CaseDepth = CaseLength;
+            } else if (const std::optional<std::string> number =
+                           ReadableAnswer(dialogs, answer, "Depth I/D")) {
+                CaseDepth = MeasurementValue(*number);
             } else {
-                CaseDepth = MeasurementValue(answer);
+                break;
             }
             asking = false;
             break;
@@ -78,9 +87,8 @@ Flow EnterCaseDimensions(Dialogs& dialogs, float& CaseLength, float& CaseWidth, 
         }
     }
 
-    WorkingPerimeter =
-        ToSingle(TextValue(dialogs.PromptText("Working Perimeter in mm", "Working Perimeter",
-                                              NumberText(PerimeterProposal(CaseLength, CaseWidth)))));
+    WorkingPerimeter = ToSingle(TextValue(AskNumber(dialogs, "Working Perimeter in mm", "Working Perimeter",
+                                                    NumberText(PerimeterProposal(CaseLength, CaseWidth)))));
 
     if (RatioAbove(CaseLength, CaseWidth, 3))
         dialogs.ShowMessage("Length to Width Ratio Greater than 3! Add a little to the Safety Factor.",

@@ -1,6 +1,7 @@
 #include "input/ConditionFields.h"
 
 #include "record/SinglePrecision.h"
+#include "text/NumberFormat.h"
 #include "text/NumberText.h"
 #include "text/TextValue.h"
 
@@ -61,9 +62,12 @@ struct Store {
 
 } // namespace
 
-bool StoreFieldText(CaseData& data, ConditionField field, std::string_view text)
+FieldStored StoreFieldText(CaseData& data, ConditionField field, std::string_view text)
 {
-    return std::visit(Store{data, text}, MemberOf(field));
+    const std::optional<std::string> pointed = PointedUserText(text);
+    if (!pointed)
+        return FieldStored::NotANumber;
+    return std::visit(Store{data, *pointed}, MemberOf(field)) ? FieldStored::Stored : FieldStored::CountHeld;
 }
 
 std::string FieldText(const CaseData& data, ConditionField field)

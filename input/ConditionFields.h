@@ -23,10 +23,14 @@ enum class ConditionField {
 };
 
 // Stores a field's whole text into its case member: TextValue for the real
-// fields, the nearest whole number (halves to even) for the three counts.
-// Returns false when a count lay outside the 16-bit range and was held at
-// the nearest end of it.
-bool StoreFieldText(CaseData& data, ConditionField field, std::string_view text);
+// fields, the nearest whole number (halves to even) for the three counts,
+// the text read in the user's number format.
+enum class FieldStored {
+    Stored,
+    CountHeld,  // a count outside the 16-bit range, held at the nearest end of it
+    NotANumber, // not stored: a text the user's format cannot read (PointedUserText)
+};
+FieldStored StoreFieldText(CaseData& data, ConditionField field, std::string_view text);
 
 // The field's case member as the window writes it back.
 std::string FieldText(const CaseData& data, ConditionField field);

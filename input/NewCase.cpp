@@ -2,6 +2,7 @@
 
 #include "board/RequiredLoad.h"
 #include "board/RequirementAndGrade.h"
+#include "input/AnswerText.h"
 #include "input/CaseDimensions.h"
 #include "platform/Dialogs.h"
 #include "record/SinglePrecision.h"
@@ -29,8 +30,7 @@ namespace {
 std::int16_t AskLayers(Dialogs& dialogs)
 {
     for (;;) {
-        const Int16Value layers =
-            TextInt16(dialogs.PromptText("Case layers per pallet stack", "How high?", ""));
+        const Int16Value layers = TextInt16(AskNumber(dialogs, "Case layers per pallet stack", "How high?"));
         if (!layers.inRange && layers.value > 0) {
             dialogs.ShowMessage("A stack can have at most 32767 case layers.", MessageStyle::OkExclamation,
                                 "How high?");
@@ -52,9 +52,9 @@ Flow StartNewCase(Dialogs& dialogs, CaseData& data, const Catalogue& catalogue)
                             data.WorkingPerimeter) == Flow::EndProgram)
         return Flow::EndProgram;
 
-    data.CaseWeight = ToSingle(TextValue(dialogs.PromptText("Case Weight (Kg)", "What weight?", "")));
+    data.CaseWeight = ToSingle(TextValue(AskNumber(dialogs, "Case Weight (Kg)", "What weight?")));
     data.LayersPerPallet = AskLayers(dialogs);
-    data.TimeUnderLoad = ToSingle(TextValue(dialogs.PromptText("Stack Time (DAYS)", "How long?", "")));
+    data.TimeUnderLoad = ToSingle(TextValue(AskNumber(dialogs, "Stack Time (DAYS)", "How long?")));
     CalcRequirementAndGrade(data, data.SafetyFactor, catalogue);
     return Flow::Continue;
 }

@@ -1,6 +1,7 @@
 #include "input/StackingOptions.h"
 
 #include "board/RequiredLoad.h"
+#include "input/AnswerText.h"
 #include "platform/Dialogs.h"
 #include "record/SinglePrecision.h"
 #include "text/TextValue.h"
@@ -20,7 +21,7 @@ void SelectPalletType(Dialogs& dialogs, CaseData& data, PalletType type)
         break;
     case PalletType::Other:
         data.PalletTypeName = "Other";
-        data.PalletWeight = ToSingle(TextValue(dialogs.PromptText("pallet weight (kg)", "", "")));
+        data.PalletWeight = ToSingle(TextValue(AskNumber(dialogs, "pallet weight (kg)", "")));
         break;
     }
 }

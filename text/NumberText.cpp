@@ -1,5 +1,8 @@
 #include "text/NumberText.h"
 
+#include "text/NumberFormat.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -9,8 +12,8 @@ namespace vantrel {
 namespace {
 
 // Writes a finite magnitude with `digits` significant digits, trailing zeros
-// removed. to_chars, unlike printf, ignores the user's locale, whose
-// decimal comma must not reach a field or a print-out.
+// removed. to_chars, unlike printf, ignores the C library's locale; the
+// user's decimal mark is the installed number format's.
 std::string Magnitude(double magnitude, int digits)
 {
     char buffer[64];
@@ -42,13 +45,17 @@ std::string Magnitude(double magnitude, int digits)
     return mantissa.substr(0, integerDigits) + "." + mantissa.substr(integerDigits);
 }
 
+// With the user's decimal mark.
 std::string SignedText(double value, int digits)
 {
     if (!std::isfinite(value))
         return NoValueText;
     if (value == 0)
         return " 0";
-    return (value < 0 ? "-" : " ") + Magnitude(std::fabs(value), digits);
+    std::string text = (value < 0 ? "-" : " ") + Magnitude(std::fabs(value), digits);
+    if (const char decimal = UserNumberFormat().decimal; decimal != '.')
+        std::ranges::replace(text, '.', decimal);
+    return text;
 }
 
 } // namespace

@@ -14,7 +14,8 @@ inline constexpr const char* NoValueText = " n/a";
 // the shortest decimal form (7 significant digits for a 32-bit value, 15 for
 // a 64-bit one), no point for whole numbers and no zero before the point of a
 // value below one (" .5"). Values far outside the program's range take the
-// exponent form (" 1.5E+07").
+// exponent form (" 1.5E+07"). The decimal mark is the user's
+// (UserNumberFormat): " 12,5" under a decimal comma.
 std::string NumberText(float value);
 std::string NumberText(double value);
 std::string NumberText(std::int16_t value);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace vantrel {
 namespace {
@@ -106,6 +107,17 @@ Int16Value ToInt16(double value)
 Int16Value TextInt16(std::string_view text)
 {
     return ToInt16(TextValue(text));
+}
+
+std::optional<std::string> WithDecimalPoint(std::string_view text, char decimal)
+{
+    std::string pointed(text);
+    if (decimal == '.')
+        return pointed;
+    if (pointed.find('.') != std::string::npos)
+        return std::nullopt;
+    std::ranges::replace(pointed, decimal, '.');
+    return pointed;
 }
 
 } // namespace vantrel

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace vantrel {
@@ -23,5 +25,10 @@ Int16Value ToInt16(double value);
 
 // The count a field or an answer holds: ToInt16 of its TextValue.
 Int16Value TextInt16(std::string_view text);
+
+// A number's text whose decimal mark is `decimal`, with a decimal point
+// instead; nothing when it holds the other mark, which such a text uses to
+// group thousands ("1.500" under decimal commas).
+std::optional<std::string> WithDecimalPoint(std::string_view text, char decimal);
 
 } // namespace vantrel

@@ -228,4 +228,11 @@
         <translation>Weitere Hilfe</translation>
     </message>
 </context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>&quot;%1&quot; is not a number: decimals are written with a comma, as in 12,5.</source>
+        <translation>„%1“ ist keine Zahl: Dezimalstellen werden mit Komma geschrieben, wie in 12,5.</translation>
+    </message>
+</context>
 </TS>

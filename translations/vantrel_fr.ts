@@ -228,4 +228,11 @@
         <translation>Plus d&apos;aide</translation>
     </message>
 </context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>&quot;%1&quot; is not a number: decimals are written with a comma, as in 12,5.</source>
+        <translation>« %1 » n’est pas un nombre : les décimales s’écrivent avec une virgule, comme dans 12,5.</translation>
+    </message>
+</context>
 </TS>

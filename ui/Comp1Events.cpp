@@ -14,6 +14,7 @@
 #include "platform/qt/QtText.h"
 #include "results/GradeGraph.h"
 #include "results/ResultTexts.h"
+#include "text/NumberFormat.h"
 #include "text/TextValue.h"
 #include "ui/BoardAndCost.h"
 #include "ui/CentreForm.h"
@@ -178,14 +179,18 @@ void Comp1Events::ConnectHelp()
 
 void Comp1Events::FieldChanged(QLineEdit& field, ConditionField id)
 {
-    const bool stored = StoreFieldText(m_data, id, field.text().toStdString());
+    const std::string text = field.text().toStdString();
+    const FieldStored stored = StoreFieldText(m_data, id, text);
     FollowEntries();
-    if (stored)
+    if (stored == FieldStored::Stored)
         return;
-    // A count beyond the 16-bit range: the field shows the value kept.
+    // The field shows the value kept: a count held in the 16-bit range, or
+    // the one before a text that is no number in the user's format.
     WriteField(field, id);
-    m_platform.dialogs.ShowMessage("This field holds whole numbers from -32768 to 32767; it now reads" +
-                                       FieldText(m_data, id) + ".",
+    m_platform.dialogs.ShowMessage(stored == FieldStored::CountHeld
+                                       ? "This field holds whole numbers from -32768 to 32767; it now reads" +
+                                             FieldText(m_data, id) + "."
+                                       : UnreadableNumberMessage(text),
                                    MessageStyle::OkExclamation, "");
 }
 
@@ -206,7 +211,8 @@ void Comp1Events::Form_Load()
 
 double Comp1Events::SafetyFactorField() const
 {
-    return TextValue(Field(ConditionField::SafetyFactor).text().toStdString());
+    const std::string text = Field(ConditionField::SafetyFactor).text().toStdString();
+    return TextValue(PointedUserText(text).value_or(text));
 }
 
 void Comp1Events::FollowEntries()

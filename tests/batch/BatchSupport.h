@@ -147,7 +147,7 @@ inline CaseData WindowCase(const RowTexts& row)
     };
     for (const auto& [field, column] : fields) {
         if (!row[column].empty()) {
-            EXPECT_TRUE(StoreFieldText(data, field, row[column]));
+            EXPECT_EQ(StoreFieldText(data, field, row[column]), FieldStored::Stored);
         }
     }
     if (row[C::Pattern] == "column")

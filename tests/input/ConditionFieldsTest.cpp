@@ -48,7 +48,9 @@ TEST(StoreFieldText, ConvertsEachFieldIntoItsMember)
     };
     for (const FieldCase& c : cases) {
         CaseData data;
-        EXPECT_EQ(StoreFieldText(data, c.field, c.text), c.inRange) << c.text;
+        EXPECT_EQ(StoreFieldText(data, c.field, c.text),
+                  c.inRange ? FieldStored::Stored : FieldStored::CountHeld)
+            << c.text;
         EXPECT_EQ(Stored(data, c.field), c.stored) << c.text;
     }
 }
@@ -56,7 +58,7 @@ TEST(StoreFieldText, ConvertsEachFieldIntoItsMember)
 TEST(StoreFieldText, TouchesNothingButItsOwnMember)
 {
     CaseData data;
-    EXPECT_TRUE(StoreFieldText(data, ConditionField::Humidity, "65"));
+    EXPECT_EQ(StoreFieldText(data, ConditionField::Humidity, "65"), FieldStored::Stored);
     CaseData expected;
     expected.RelativeHumidity = 65;
     EXPECT_EQ(data, expected);

@@ -1,7 +1,9 @@
 #include "input/NewCase.h"
 
 #include "board/GradeComparison.h"
+#include "support/DecimalComma.h"
 #include "support/ScriptedDialogs.h"
+#include "text/NumberFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +128,30 @@ TEST(StartNewCase, StackTimeBelowOneDayIsRaisedBeforeTheRequirement)
         EXPECT_EQ(data.TimeFactor, oneDay.TimeFactor) << days;
         EXPECT_NEAR(data.TimeFactor, 1.28, 0.005);
     }
+}
+
+TEST(StartNewCase, UnderADecimalCommaAnswersReadWithCommasAndAPointIsRefused)
+{
+    const test::DecimalComma comma;
+    ScriptedDialogs dialogs({"400,5", "300.5", "300,25", "250", " 1401,5", "12.5", "12,5", "5", "30,5"});
+    CaseData data;
+    EXPECT_EQ(StartNewCase(dialogs, data), Flow::Continue);
+    EXPECT_TRUE(dialogs.ScriptDone());
+    EXPECT_EQ(
+        dialogs.PromptTitles(),
+        (std::vector<std::string>{"Length I/D", "Width I/D", "Width I/D", "Depth I/D", "Working Perimeter",
+                                  "What weight?", "What weight?", "How high?", "How long?"}));
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].text, UnreadableNumberMessage("300.5"));
+    EXPECT_EQ(dialogs.messages[0].title, "Width I/D");
+    EXPECT_EQ(dialogs.messages[1].text, UnreadableNumberMessage("12.5"));
+    EXPECT_EQ(data.CaseLength, 400.5f);
+    EXPECT_EQ(data.CaseWidth, 300.25f);
+    EXPECT_EQ(data.WorkingPerimeter, 1401.5f);
+    EXPECT_EQ(data.CaseWeight, 12.5f);
+    EXPECT_EQ(data.TimeUnderLoad, 30.5f);
+    // The perimeter proposed is written as the user writes numbers.
+    EXPECT_EQ(dialogs.prompts[4].defaultText, " 1401,5");
 }
 
 } // namespace

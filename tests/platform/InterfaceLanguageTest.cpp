@@ -1,7 +1,8 @@
 // The interface language: chosen from the command line, the settings or the
 // system's preferred languages, and installed for the windows, the core's
-// texts and Qt's own dialogs.
+// texts and Qt's own dialogs; and the number format, apart from it.
 #include "platform/qt/InterfaceLanguage.h"
+#include "platform/qt/UserNumbers.h"
 #include "support/MainWindowFixture.h"
 #include "text/Translation.h"
 
@@ -57,6 +58,15 @@ TEST(InterfaceLanguage, GermanReachesTheWindowsTheCoreAndQtsOwnDialogsWhileInsta
     const InstalledLanguage english(QStringLiteral("en"));
     EXPECT_FALSE(english.Loaded());
     EXPECT_EQ(Tr("Comp1", "&File"), "&File");
+}
+
+TEST(InterfaceLanguage, NumbersFollowTheirLocaleApartFromTheLanguage)
+{
+    EXPECT_EQ(NumberFormatOf(QLocale(QStringLiteral("de_DE"))).decimal, ',');
+    EXPECT_EQ(NumberFormatOf(QLocale(QStringLiteral("fr_FR"))).decimal, ',');
+    EXPECT_EQ(NumberFormatOf(QLocale(QStringLiteral("de_CH"))).decimal, '.');
+    EXPECT_EQ(NumberFormatOf(QLocale(QStringLiteral("en_GB"))).decimal, '.');
+    EXPECT_EQ(NumberFormatOf(QLocale::c()).decimal, '.');
 }
 
 // The main window built with a language installed.

@@ -2,6 +2,7 @@
 #include "app/Program.h"
 #include "board/GradeComparison.h"
 #include "platform/qt/QtBarChart.h"
+#include "support/DecimalComma.h"
 #include "support/MainWindowFixture.h"
 #include "support/PlatformDoubles.h"
 #include "ui/Comp1.h"
@@ -179,6 +180,29 @@ TEST_F(MainWindow, ACountBeyondSixteenBitsIsHeldAndSaidSo)
     EXPECT_EQ(Field(&Comp1::Fields::Txtpal)->text(), " 32767");
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_NE(dialogs.messages[0].text.find("32767"), std::string::npos);
+}
+
+// The typical start-up under a decimal comma, "12,5" kg answered.
+class MainWindowWithDecimalCommas : public MainWindow {
+protected:
+    const test::DecimalComma comma;
+    MainWindowWithDecimalCommas() : MainWindow({"400", "300", "250", " 1400", "12,5", "5", "30"}) {}
+};
+
+TEST_F(MainWindowWithDecimalCommas, FieldsShowAndTakeCommasAndSayWhenAPointCannotBeRead)
+{
+    EXPECT_EQ(data().CaseWeight, 12.5f);
+    EXPECT_EQ(Field(&Comp1::Fields::Txtwgt)->text(), QStringLiteral(" 12,5"));
+    Type(&Comp1::Fields::TxtRH, QStringLiteral("72,5"));
+    EXPECT_EQ(data().RelativeHumidity, 72.5f);
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    // A point here groups thousands or is a slip: said, and the value kept.
+    Field(&Comp1::Fields::Txtwgt)->setText(QStringLiteral("13.5"));
+    EXPECT_EQ(data().CaseWeight, 12.5f);
+    EXPECT_EQ(Field(&Comp1::Fields::Txtwgt)->text(), QStringLiteral(" 12,5"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, UnreadableNumberMessage("13.5"));
 }
 
 TEST(MainWindowStart, ZeroWidthShowsNoValueInsteadOfInfinity)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "text/NumberFormat.h"
+
+#include <QLocale>
+
+namespace vantrel {
+
+// The locale numbers are written in, apart from the language: the one the
+// settings name (`numbers` under [interface], as "de_DE" or "C"), else the
+// system's.
+QLocale NumbersLocale();
+
+// A decimal comma where the locale writes one, else a point.
+NumberFormat NumberFormatOf(const QLocale& locale);
+
+} // namespace vantrel

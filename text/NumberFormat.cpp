@@ -1,0 +1,45 @@
+#include "text/NumberFormat.h"
+
+#include "text/TextValue.h"
+#include "text/Translation.h"
+
+#include <algorithm>
+
+namespace vantrel {
+namespace {
+
+NumberFormat& Installed()
+{
+    static NumberFormat installed;
+    return installed;
+}
+
+} // namespace
+
+void InstallNumberFormat(NumberFormat format)
+{
+    Installed() = format;
+}
+
+NumberFormat UserNumberFormat()
+{
+    return Installed();
+}
+
+std::optional<std::string> PointedUserText(std::string_view text)
+{
+    const char decimal = Installed().decimal;
+    if (decimal != '.' && std::ranges::count(text, decimal) > 1)
+        return std::nullopt;
+    return WithDecimalPoint(text, decimal);
+}
+
+std::string UnreadableNumberMessage(std::string_view text)
+{
+    std::string message =
+        Tr("Numbers", "\"%1\" is not a number: decimals are written with a comma, as in 12,5.");
+    message.replace(message.find("%1"), 2, text);
+    return message;
+}
+
+} // namespace vantrel

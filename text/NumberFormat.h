@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vantrel {
+
+// How numbers are written and read where the user sees them: fields,
+// prompts, captions and print-outs. Files keep their own format whatever
+// the user's. A decimal point by default, as the English and C formats
+// write; the windows install the user's format at start-up.
+struct NumberFormat {
+    char decimal = '.';
+    bool operator==(const NumberFormat&) const = default;
+};
+
+// Installed once, before any number is shown or read.
+void InstallNumberFormat(NumberFormat format);
+NumberFormat UserNumberFormat();
+
+// A number's text as the user writes it, with a decimal point, for
+// TextValue and the readers built on it: as it is under a decimal point;
+// under a decimal comma with the comma turned into a point, and none when
+// it holds what TextValue would drop without a word there (a point, or a
+// second comma).
+std::optional<std::string> PointedUserText(std::string_view text);
+
+// What is said of a number that cannot be read: "12.5" is not a number ...
+std::string UnreadableNumberMessage(std::string_view text);
+
+} // namespace vantrel
