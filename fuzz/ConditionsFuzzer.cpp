@@ -24,12 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // once, by less than a millionth, and then stays.
         CaseData again = caseData;
         const auto id = static_cast<ConditionField>(field);
-        fuzz::Require(StoreFieldText(again, id, text), "a written count in range", text);
+        fuzz::Require(StoreFieldText(again, id, text) == FieldStored::Stored, "a written count in range",
+                      text);
         const std::string once = FieldText(again, id);
         fuzz::Require(std::fabs(TextValue(once) - TextValue(text)) <= 1e-6 * std::fabs(TextValue(text)),
                       "a field reads back as shown", text);
-        fuzz::Require(StoreFieldText(again, id, once) && FieldText(again, id) == once, "a field settles",
-                      once);
+        fuzz::Require(StoreFieldText(again, id, once) == FieldStored::Stored && FieldText(again, id) == once,
+                      "a field settles", once);
     }
     return 0;
 }
