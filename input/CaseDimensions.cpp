@@ -5,13 +5,17 @@
 #include "record/SinglePrecision.h"
 #include "text/NumberText.h"
 #include "text/TextValue.h"
+#include "text/Translation.h"
 
 #include <string>
 
 namespace vantrel {
 namespace {
 
-const std::string inchHint = "\r\n\r\nFor measurements in INCHES preceed figures with 'I'";
+std::string InchHint()
+{
+    return Tr("CaseDimensions", "\r\n\r\nFor measurements in INCHES preceed figures with 'I'");
+}
 
 // A ratio above `limit` calls for a little more safety factor. A zero
 // divisor gives no ratio to judge.
@@ -36,10 +40,12 @@ Flow EnterCaseDimensions(Dialogs& dialogs, float& CaseLength, float& CaseWidth, 
         switch (step) {
         case Step::Length: {
             const std::string answer =
-                dialogs.PromptText("Length of Case in mm." + inchHint, "Length I/D", "");
+                dialogs.PromptText(Tr("CaseDimensions", "Length of Case in mm.") + InchHint(),
+                                   Tr("CaseDimensions", "Length I/D"), "");
             if (answer.empty() || IsAnswer(answer, "Q"))
                 return Flow::EndProgram;
-            const std::optional<std::string> number = ReadableAnswer(dialogs, answer, "Length I/D");
+            const std::optional<std::string> number =
+                ReadableAnswer(dialogs, answer, Tr("CaseDimensions", "Length I/D"));
             if (!number)
                 break;
             CaseLength = MeasurementValue(*number);
@@ -47,27 +53,32 @@ Flow EnterCaseDimensions(Dialogs& dialogs, float& CaseLength, float& CaseWidth, 
             break;
         }
         case Step::Width: {
-            const std::string answer = dialogs.PromptText("Width of Case in mm." + inchHint, "Width I/D", "");
+            const std::string answer =
+                dialogs.PromptText(Tr("CaseDimensions", "Width of Case in mm.") + InchHint(),
+                                   Tr("CaseDimensions", "Width I/D"), "");
             if (answer == "-") {
                 CaseWidth = CaseLength;
             } else if (answer.empty() || IsAnswer(answer, "R")) {
                 step = Step::Length;
                 break;
             } else if (const std::optional<std::string> number =
-                           ReadableAnswer(dialogs, answer, "Width I/D")) {
+                           ReadableAnswer(dialogs, answer, Tr("CaseDimensions", "Width I/D"))) {
                 CaseWidth = MeasurementValue(*number);
             } else {
                 break;
             }
             if (CaseWidth > CaseLength) {
                 dialogs.Beep();
-                dialogs.ShowMessage("WIDTH > LENGTH!  What a wally!", MessageStyle::Ok, "ERROR IN I/D SIZES");
+                dialogs.ShowMessage(Tr("CaseDimensions", "WIDTH > LENGTH!  What a wally!"), MessageStyle::Ok,
+                                    Tr("CaseDimensions", "ERROR IN I/D SIZES"));
             }
             step = Step::Depth;
             break;
         }
         case Step::Depth: {
-            const std::string answer = dialogs.PromptText("Depth of Case in mm." + inchHint, "Depth I/D", "");
+            const std::string answer =
+                dialogs.PromptText(Tr("CaseDimensions", "Depth of Case in mm.") + InchHint(),
+                                   Tr("CaseDimensions", "Depth I/D"), "");
             if (answer == "-") {
                 CaseDepth = CaseWidth;
             } else if (answer.empty() || IsAnswer(answer, "R")) {
@@ -76,7 +87,7 @@ Flow EnterCaseDimensions(Dialogs& dialogs, float& CaseLength, float& CaseWidth, 
             } else if (IsAnswer(answer, "L")) {
                 CaseDepth = CaseLength;
             } else if (const std::optional<std::string> number =
-                           ReadableAnswer(dialogs, answer, "Depth I/D")) {
+                           ReadableAnswer(dialogs, answer, Tr("CaseDimensions", "Depth I/D"))) {
                 CaseDepth = MeasurementValue(*number);
             } else {
                 break;
@@ -87,15 +98,18 @@ Flow EnterCaseDimensions(Dialogs& dialogs, float& CaseLength, float& CaseWidth, 
         }
     }
 
-    WorkingPerimeter = ToSingle(TextValue(AskNumber(dialogs, "Working Perimeter in mm", "Working Perimeter",
+    WorkingPerimeter = ToSingle(TextValue(AskNumber(dialogs, Tr("CaseDimensions", "Working Perimeter in mm"),
+                                                    Tr("CaseDimensions", "Working Perimeter"),
                                                     NumberText(PerimeterProposal(CaseLength, CaseWidth)))));
 
     if (RatioAbove(CaseLength, CaseWidth, 3))
-        dialogs.ShowMessage("Length to Width Ratio Greater than 3! Add a little to the Safety Factor.",
-                            MessageStyle::Ok, "");
+        dialogs.ShowMessage(
+            Tr("CaseDimensions", "Length to Width Ratio Greater than 3! Add a little to the Safety Factor."),
+            MessageStyle::Ok, "");
     if (RatioAbove(WorkingPerimeter, CaseDepth, 12))
         dialogs.ShowMessage(
-            "Working Perimeter to Depth Ratio Greater than 12! Add a little to the Safety Factor.",
+            Tr("CaseDimensions",
+               "Working Perimeter to Depth Ratio Greater than 12! Add a little to the Safety Factor."),
             MessageStyle::Ok, "");
     return Flow::Continue;
 }

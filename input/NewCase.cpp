@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "record/SinglePrecision.h"
 #include "text/TextValue.h"
+#include "text/Translation.h"
 
 namespace vantrel {
 
@@ -30,16 +31,18 @@ namespace {
 std::int16_t AskLayers(Dialogs& dialogs)
 {
     for (;;) {
-        const Int16Value layers = TextInt16(AskNumber(dialogs, "Case layers per pallet stack", "How high?"));
+        const Int16Value layers = TextInt16(
+            AskNumber(dialogs, Tr("NewCase", "Case layers per pallet stack"), Tr("NewCase", "How high?")));
         if (!layers.inRange && layers.value > 0) {
-            dialogs.ShowMessage("A stack can have at most 32767 case layers.", MessageStyle::OkExclamation,
-                                "How high?");
+            dialogs.ShowMessage(Tr("NewCase", "A stack can have at most 32767 case layers."),
+                                MessageStyle::OkExclamation, Tr("NewCase", "How high?"));
             continue;
         }
         if (layers.value >= 2)
             return layers.value;
-        dialogs.ShowMessage("If you're not going to stack any cases on top of it, what do you need me for?",
-                            MessageStyle::Ok, "Hey pillock!");
+        dialogs.ShowMessage(
+            Tr("NewCase", "If you're not going to stack any cases on top of it, what do you need me for?"),
+            MessageStyle::Ok, Tr("NewCase", "Hey pillock!"));
     }
 }
 
@@ -52,9 +55,11 @@ Flow StartNewCase(Dialogs& dialogs, CaseData& data, const Catalogue& catalogue)
                             data.WorkingPerimeter) == Flow::EndProgram)
         return Flow::EndProgram;
 
-    data.CaseWeight = ToSingle(TextValue(AskNumber(dialogs, "Case Weight (Kg)", "What weight?")));
+    data.CaseWeight = ToSingle(
+        TextValue(AskNumber(dialogs, Tr("NewCase", "Case Weight (Kg)"), Tr("NewCase", "What weight?"))));
     data.LayersPerPallet = AskLayers(dialogs);
-    data.TimeUnderLoad = ToSingle(TextValue(AskNumber(dialogs, "Stack Time (DAYS)", "How long?")));
+    data.TimeUnderLoad = ToSingle(
+        TextValue(AskNumber(dialogs, Tr("NewCase", "Stack Time (DAYS)"), Tr("NewCase", "How long?"))));
     CalcRequirementAndGrade(data, data.SafetyFactor, catalogue);
     return Flow::Continue;
 }

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "record/SinglePrecision.h"
 #include "text/TextValue.h"
+#include "text/Translation.h"
 
 namespace vantrel {
 
@@ -21,7 +22,8 @@ void SelectPalletType(Dialogs& dialogs, CaseData& data, PalletType type)
         break;
     case PalletType::Other:
         data.PalletTypeName = "Other";
-        data.PalletWeight = ToSingle(TextValue(AskNumber(dialogs, "pallet weight (kg)", "")));
+        data.PalletWeight =
+            ToSingle(TextValue(AskNumber(dialogs, Tr("StackingOptions", "pallet weight (kg)"), "")));
         break;
     }
 }

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CaseDimensions</name>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+For measurements in INCHES preceed figures with &apos;I&apos;</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Für Maße in ZOLL stellen Sie den Zahlen ein &apos;I&apos; voran</translation>
+    </message>
+    <message>
+        <source>Length of Case in mm.</source>
+        <translation>Innenlänge des Kartons in mm.</translation>
+    </message>
+    <message>
+        <source>Length I/D</source>
+        <translation>Länge innen</translation>
+    </message>
+    <message>
+        <source>Width of Case in mm.</source>
+        <translation>Innenbreite des Kartons in mm.</translation>
+    </message>
+    <message>
+        <source>Width I/D</source>
+        <translation>Breite innen</translation>
+    </message>
+    <message>
+        <source>WIDTH &gt; LENGTH!  What a wally!</source>
+        <translation>BREITE &gt; LÄNGE!  So ein Trottel!</translation>
+    </message>
+    <message>
+        <source>ERROR IN I/D SIZES</source>
+        <translation>FEHLER IN DEN INNENMASSEN</translation>
+    </message>
+    <message>
+        <source>Depth of Case in mm.</source>
+        <translation>Innenhöhe des Kartons in mm.</translation>
+    </message>
+    <message>
+        <source>Depth I/D</source>
+        <translation>Höhe innen</translation>
+    </message>
+    <message>
+        <source>Working Perimeter in mm</source>
+        <translation>Wirksamer Umfang in mm</translation>
+    </message>
+    <message>
+        <source>Working Perimeter</source>
+        <translation>Wirksamer Umfang</translation>
+    </message>
+    <message>
+        <source>Length to Width Ratio Greater than 3! Add a little to the Safety Factor.</source>
+        <translation>Verhältnis Länge zu Breite größer als 3! Geben Sie etwas auf den Sicherheitsfaktor.</translation>
+    </message>
+    <message>
+        <source>Working Perimeter to Depth Ratio Greater than 12! Add a little to the Safety Factor.</source>
+        <translation>Verhältnis wirksamer Umfang zu Höhe größer als 12! Geben Sie etwas auf den Sicherheitsfaktor.</translation>
+    </message>
+</context>
+<context>
     <name>Comp1</name>
     <message>
         <source>Contents</source>
@@ -229,10 +288,56 @@
     </message>
 </context>
 <context>
+    <name>NewCase</name>
+    <message>
+        <source>Case layers per pallet stack</source>
+        <translation>Kartonlagen je Palettenstapel</translation>
+    </message>
+    <message>
+        <source>How high?</source>
+        <translation>Wie hoch?</translation>
+    </message>
+    <message>
+        <source>A stack can have at most 32767 case layers.</source>
+        <translation>Ein Stapel kann höchstens 32767 Kartonlagen haben.</translation>
+    </message>
+    <message>
+        <source>If you&apos;re not going to stack any cases on top of it, what do you need me for?</source>
+        <translation>Wenn Sie keine Kartons darauf stapeln wollen, wozu brauchen Sie mich dann?</translation>
+    </message>
+    <message>
+        <source>Hey pillock!</source>
+        <translation>He, Sie Pfeife!</translation>
+    </message>
+    <message>
+        <source>Case Weight (Kg)</source>
+        <translation>Kartongewicht (kg)</translation>
+    </message>
+    <message>
+        <source>What weight?</source>
+        <translation>Welches Gewicht?</translation>
+    </message>
+    <message>
+        <source>Stack Time (DAYS)</source>
+        <translation>Standzeit im Stapel (TAGE)</translation>
+    </message>
+    <message>
+        <source>How long?</source>
+        <translation>Wie lange?</translation>
+    </message>
+</context>
+<context>
     <name>Numbers</name>
     <message>
         <source>&quot;%1&quot; is not a number: decimals are written with a comma, as in 12,5.</source>
         <translation>„%1“ ist keine Zahl: Dezimalstellen werden mit Komma geschrieben, wie in 12,5.</translation>
+    </message>
+</context>
+<context>
+    <name>StackingOptions</name>
+    <message>
+        <source>pallet weight (kg)</source>
+        <translation>Palettengewicht (kg)</translation>
     </message>
 </context>
 </TS>

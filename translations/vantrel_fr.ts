@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>CaseDimensions</name>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+For measurements in INCHES preceed figures with &apos;I&apos;</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Pour des mesures en POUCES, faites précéder les chiffres de « I »</translation>
+    </message>
+    <message>
+        <source>Length of Case in mm.</source>
+        <translation>Longueur intérieure de la caisse en mm.</translation>
+    </message>
+    <message>
+        <source>Length I/D</source>
+        <translation>Longueur int.</translation>
+    </message>
+    <message>
+        <source>Width of Case in mm.</source>
+        <translation>Largeur intérieure de la caisse en mm.</translation>
+    </message>
+    <message>
+        <source>Width I/D</source>
+        <translation>Largeur int.</translation>
+    </message>
+    <message>
+        <source>WIDTH &gt; LENGTH!  What a wally!</source>
+        <translation>LARGEUR &gt; LONGUEUR !  Quel nigaud !</translation>
+    </message>
+    <message>
+        <source>ERROR IN I/D SIZES</source>
+        <translation>ERREUR DANS LES DIMENSIONS INT.</translation>
+    </message>
+    <message>
+        <source>Depth of Case in mm.</source>
+        <translation>Hauteur intérieure de la caisse en mm.</translation>
+    </message>
+    <message>
+        <source>Depth I/D</source>
+        <translation>Hauteur int.</translation>
+    </message>
+    <message>
+        <source>Working Perimeter in mm</source>
+        <translation>Périmètre utile en mm</translation>
+    </message>
+    <message>
+        <source>Working Perimeter</source>
+        <translation>Périmètre utile</translation>
+    </message>
+    <message>
+        <source>Length to Width Ratio Greater than 3! Add a little to the Safety Factor.</source>
+        <translation>Rapport longueur sur largeur supérieur à 3 ! Augmentez un peu le coefficient de sécurité.</translation>
+    </message>
+    <message>
+        <source>Working Perimeter to Depth Ratio Greater than 12! Add a little to the Safety Factor.</source>
+        <translation>Rapport périmètre utile sur hauteur supérieur à 12 ! Augmentez un peu le coefficient de sécurité.</translation>
+    </message>
+</context>
+<context>
     <name>Comp1</name>
     <message>
         <source>Contents</source>
@@ -229,10 +288,56 @@
     </message>
 </context>
 <context>
+    <name>NewCase</name>
+    <message>
+        <source>Case layers per pallet stack</source>
+        <translation>Couches de caisses par pile de palettes</translation>
+    </message>
+    <message>
+        <source>How high?</source>
+        <translation>Quelle hauteur ?</translation>
+    </message>
+    <message>
+        <source>A stack can have at most 32767 case layers.</source>
+        <translation>Une pile compte au plus 32767 couches de caisses.</translation>
+    </message>
+    <message>
+        <source>If you&apos;re not going to stack any cases on top of it, what do you need me for?</source>
+        <translation>Si vous ne comptez rien gerber dessus, à quoi vous servirais-je ?</translation>
+    </message>
+    <message>
+        <source>Hey pillock!</source>
+        <translation>Hé, patate !</translation>
+    </message>
+    <message>
+        <source>Case Weight (Kg)</source>
+        <translation>Poids de la caisse (kg)</translation>
+    </message>
+    <message>
+        <source>What weight?</source>
+        <translation>Quel poids ?</translation>
+    </message>
+    <message>
+        <source>Stack Time (DAYS)</source>
+        <translation>Durée de stockage (JOURS)</translation>
+    </message>
+    <message>
+        <source>How long?</source>
+        <translation>Combien de temps ?</translation>
+    </message>
+</context>
+<context>
     <name>Numbers</name>
     <message>
         <source>&quot;%1&quot; is not a number: decimals are written with a comma, as in 12,5.</source>
         <translation>« %1 » n’est pas un nombre : les décimales s’écrivent avec une virgule, comme dans 12,5.</translation>
+    </message>
+</context>
+<context>
+    <name>StackingOptions</name>
+    <message>
+        <source>pallet weight (kg)</source>
+        <translation>poids de la palette (kg)</translation>
     </message>
 </context>
 </TS>

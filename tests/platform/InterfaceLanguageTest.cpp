@@ -3,6 +3,7 @@
 // texts and Qt's own dialogs; and the number format, apart from it.
 #include "platform/qt/InterfaceLanguage.h"
 #include "platform/qt/UserNumbers.h"
+#include "support/DecimalComma.h"
 #include "support/MainWindowFixture.h"
 #include "text/Translation.h"
 
@@ -105,6 +106,30 @@ TEST_F(GermanMainWindow, MenusSpeakGermanAndKeepTheirNames)
     auto* moreHelp = window().findChild<QMenu*>(QStringLiteral("mnumorehlp"));
     ASSERT_TRUE(moreHelp);
     EXPECT_EQ(Captions(moreHelp->actions()).front(), QStringLiteral("Inhalt"));
+}
+
+// A German user's start: decimal commas, the case 12,5 kg.
+class GermanStart : public test::MainWindow {
+protected:
+    GermanStart() : MainWindow({"400", "300,5", "250", " 1401", "12.5", "12,5", "5", "30"}) {}
+    const InstalledLanguage german{QStringLiteral("de")};
+    const test::DecimalComma comma;
+};
+
+TEST_F(GermanStart, PromptsAskInGermanAndReadDecimalCommas)
+{
+    EXPECT_EQ(dialogs.PromptTitles(),
+              (std::vector<std::string>{"Länge innen", "Breite innen", "Höhe innen", "Wirksamer Umfang",
+                                        "Welches Gewicht?", "Welches Gewicht?", "Wie hoch?", "Wie lange?"}));
+    EXPECT_EQ(dialogs.prompts[0].text,
+              "Innenlänge des Kartons in mm.\r\n\r\nFür Maße in ZOLL stellen Sie den Zahlen ein 'I' voran");
+    EXPECT_EQ(dialogs.prompts[3].defaultText, " 1401");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "„12.5“ ist keine Zahl: Dezimalstellen werden mit Komma geschrieben, wie in 12,5.");
+    EXPECT_EQ(data().CaseWidth, 300.5f);
+    EXPECT_EQ(data().CaseWeight, 12.5f);
+    EXPECT_EQ(Field(&Comp1::Fields::TxtWidth)->text(), QStringLiteral(" 300,5"));
 }
 
 TEST_F(FrenchMainWindow, MenusSpeakFrench)

@@ -27,13 +27,14 @@ QStringList Untranslated(const QString& tsFile)
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"name") {
-            context = xml.readElementText();
+            context = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (xml.name() == u"source") {
-            source = xml.readElementText();
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (xml.name() == u"translation") {
             const QString type = xml.attributes().value(QStringLiteral("type")).toString();
             const bool gone = type == u"vanished" || type == u"obsolete";
-            if (!gone && (type == u"unfinished" || xml.readElementText().isEmpty()))
+            if (!gone && (type == u"unfinished" ||
+                          xml.readElementText(QXmlStreamReader::IncludeChildElements).isEmpty()))
                 untranslated << context + QStringLiteral(": ") + source;
         }
     }
