@@ -286,6 +286,122 @@ Für Maße in ZOLL stellen Sie den Zahlen ein &apos;I&apos; voran</translation>
         <source>More Help</source>
         <translation>Weitere Hilfe</translation>
     </message>
+    <message>
+        <source>I/D:</source>
+        <translation>Maß:</translation>
+    </message>
+    <message>
+        <source>Working Permiter:</source>
+        <translation>Wirks. Umfang:</translation>
+    </message>
+    <message>
+        <source>L/W=</source>
+        <translation>L/B=</translation>
+    </message>
+    <message>
+        <source>P/D=</source>
+        <translation>U/H=</translation>
+    </message>
+    <message>
+        <source>Grade ECT=</source>
+        <translation>Sorten-ECT=</translation>
+    </message>
+    <message>
+        <source>Required ECT=</source>
+        <translation>Erford. ECT=</translation>
+    </message>
+    <message>
+        <source>Grade CFL=</source>
+        <translation>Sorten-BCT=</translation>
+    </message>
+    <message>
+        <source>Required CFL=</source>
+        <translation>Erford. BCT=</translation>
+    </message>
+    <message>
+        <source>Grade Safety Factor=</source>
+        <translation>Sicherheit der Sorte=</translation>
+    </message>
+    <message>
+        <source>Customer&apos;s Details</source>
+        <translation>Kundenangaben</translation>
+    </message>
+    <message>
+        <source>Case Weight (Kg)</source>
+        <translation>Kartongewicht (kg)</translation>
+    </message>
+    <message>
+        <source>No. of Case Layers per Pallet</source>
+        <translation>Anz. Kartonlagen je Palette</translation>
+    </message>
+    <message>
+        <source>Time Under Load (Days)</source>
+        <translation>Zeit unter Last (Tage)</translation>
+    </message>
+    <message>
+        <source>Print Coverage (%)</source>
+        <translation>Druckbedeckung (%)</translation>
+    </message>
+    <message>
+        <source>Relative Humidity (%)</source>
+        <translation>Rel. Luftfeuchte (%)</translation>
+    </message>
+    <message>
+        <source>Weight Carried by Product (%)</source>
+        <translation>Vom Füllgut getragene Last (%)</translation>
+    </message>
+    <message>
+        <source>Number of Trips to Final Delivery Point</source>
+        <translation>Anz. Transporte bis zum Empfänger</translation>
+    </message>
+    <message>
+        <source>Safety Factor ( to 1)</source>
+        <translation>Sicherheit (zu 1)</translation>
+    </message>
+    <message>
+        <source>Pallet Patten</source>
+        <translation>Palettierschema</translation>
+    </message>
+    <message>
+        <source>Type of Pallet</source>
+        <translation>Palettenart</translation>
+    </message>
+    <message>
+        <source>Type of Handling</source>
+        <translation>Umschlag</translation>
+    </message>
+    <message>
+        <source>Interlocking</source>
+        <translation>Im Verband</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Säule</translation>
+    </message>
+    <message>
+        <source>STD (20Kg)</source>
+        <translation>STD (20 kg)</translation>
+    </message>
+    <message>
+        <source>GKN (34Kg)</source>
+        <translation>GKN (34 kg)</translation>
+    </message>
+    <message>
+        <source>Other Type</source>
+        <translation>Andere Art</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Maschine</translation>
+    </message>
+    <message>
+        <source>0200 Series Compression Estimation - Orlenby 25/2/96</source>
+        <translation>Stauchwiderstand der Serie 0200 – Orlenby 25/2/96</translation>
+    </message>
 </context>
 <context>
     <name>NewCase</name>

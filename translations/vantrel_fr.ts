@@ -286,6 +286,122 @@ Pour des mesures en POUCES, faites précéder les chiffres de « I »</translati
         <source>More Help</source>
         <translation>Plus d&apos;aide</translation>
     </message>
+    <message>
+        <source>I/D:</source>
+        <translation>Int. :</translation>
+    </message>
+    <message>
+        <source>Working Permiter:</source>
+        <translation>Périmètre utile :</translation>
+    </message>
+    <message>
+        <source>L/W=</source>
+        <translation>L/l=</translation>
+    </message>
+    <message>
+        <source>P/D=</source>
+        <translation>P/H=</translation>
+    </message>
+    <message>
+        <source>Grade ECT=</source>
+        <translation>ECT qualité=</translation>
+    </message>
+    <message>
+        <source>Required ECT=</source>
+        <translation>ECT requis=</translation>
+    </message>
+    <message>
+        <source>Grade CFL=</source>
+        <translation>BCT qualité=</translation>
+    </message>
+    <message>
+        <source>Required CFL=</source>
+        <translation>BCT requis=</translation>
+    </message>
+    <message>
+        <source>Grade Safety Factor=</source>
+        <translation>Sécurité de la qualité=</translation>
+    </message>
+    <message>
+        <source>Customer&apos;s Details</source>
+        <translation>Coordonnées du client</translation>
+    </message>
+    <message>
+        <source>Case Weight (Kg)</source>
+        <translation>Poids de la caisse (kg)</translation>
+    </message>
+    <message>
+        <source>No. of Case Layers per Pallet</source>
+        <translation>Nbre de couches par palette</translation>
+    </message>
+    <message>
+        <source>Time Under Load (Days)</source>
+        <translation>Durée sous charge (jours)</translation>
+    </message>
+    <message>
+        <source>Print Coverage (%)</source>
+        <translation>Couverture d&apos;impression (%)</translation>
+    </message>
+    <message>
+        <source>Relative Humidity (%)</source>
+        <translation>Humidité relative (%)</translation>
+    </message>
+    <message>
+        <source>Weight Carried by Product (%)</source>
+        <translation>Charge portée par le produit (%)</translation>
+    </message>
+    <message>
+        <source>Number of Trips to Final Delivery Point</source>
+        <translation>Nbre de trajets jusqu&apos;au destinataire</translation>
+    </message>
+    <message>
+        <source>Safety Factor ( to 1)</source>
+        <translation>Coefficient de sécurité (pour 1)</translation>
+    </message>
+    <message>
+        <source>Pallet Patten</source>
+        <translation>Plan de chargement</translation>
+    </message>
+    <message>
+        <source>Type of Pallet</source>
+        <translation>Type de palette</translation>
+    </message>
+    <message>
+        <source>Type of Handling</source>
+        <translation>Manutention</translation>
+    </message>
+    <message>
+        <source>Interlocking</source>
+        <translation>Croisé</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>En colonne</translation>
+    </message>
+    <message>
+        <source>STD (20Kg)</source>
+        <translation>STD (20 kg)</translation>
+    </message>
+    <message>
+        <source>GKN (34Kg)</source>
+        <translation>GKN (34 kg)</translation>
+    </message>
+    <message>
+        <source>Other Type</source>
+        <translation>Autre type</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Manuelle</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Mécanique</translation>
+    </message>
+    <message>
+        <source>0200 Series Compression Estimation - Orlenby 25/2/96</source>
+        <translation>Estimation de la compression série 0200 – Orlenby 25/2/96</translation>
+    </message>
 </context>
 <context>
     <name>NewCase</name>

@@ -5,6 +5,7 @@
 #include "ui/TwipsControls.h"
 #include "ui/WindowFont.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -42,34 +43,48 @@ struct LabelRow {
 };
 
 constexpr LabelRow LabelRows[] = {
-    {nullptr, "Label4", "I/D:", {120, 240, 375, 240}},
+    {nullptr, "Label4", QT_TRANSLATE_NOOP("Comp1", "I/D:"), {120, 240, 375, 240}},
     {nullptr, "Label1", "X", {1200, 240, 135, 240}},
     {nullptr, "Label2", "X", {2160, 240, 135, 240}},
-    {nullptr, "Label3", "Working Permiter:", {120, 720, 1575, 255}},
-    {&Comp1::Labels::LblLW, "LblLW", "L/W=", {2400, 600, 1335, 255}},
-    {&Comp1::Labels::LblPD, "LblPD", "P/D=", {2400, 840, 1335, 255}},
+    {nullptr, "Label3", QT_TRANSLATE_NOOP("Comp1", "Working Permiter:"), {120, 720, 1575, 255}},
+    {&Comp1::Labels::LblLW, "LblLW", QT_TRANSLATE_NOOP("Comp1", "L/W="), {2400, 600, 1335, 255}},
+    {&Comp1::Labels::LblPD, "LblPD", QT_TRANSLATE_NOOP("Comp1", "P/D="), {2400, 840, 1335, 255}},
     {&Comp1::Labels::lblgrade, "lblgrade", "", {0, 1200, 2895, 255}, Look::Result},
     {&Comp1::Labels::lblflt, "lblflt", "", {2880, 1200, 855, 255}, Look::Result},
-    {nullptr, "Label5", "Grade ECT=", {360, 1560, 1095, 255}},
+    {nullptr, "Label5", QT_TRANSLATE_NOOP("Comp1", "Grade ECT="), {360, 1560, 1095, 255}},
     {&Comp1::Labels::LblGECT, "LblGECT", "", {1440, 1560, 2295, 255}},
-    {nullptr, "Label6", "Required ECT=", {120, 1800, 1335, 255}},
+    {nullptr, "Label6", QT_TRANSLATE_NOOP("Comp1", "Required ECT="), {120, 1800, 1335, 255}},
     {&Comp1::Labels::LblRECT, "LblRECT", "", {1440, 1800, 2175, 255}},
-    {nullptr, "Label9", "Grade CFL=", {360, 2280, 1095, 255}},
+    {nullptr, "Label9", QT_TRANSLATE_NOOP("Comp1", "Grade CFL="), {360, 2280, 1095, 255}},
     {&Comp1::Labels::LblGCFL, "LblGCFL", "", {1440, 2280, 2175, 255}},
-    {nullptr, "Label10", "Required CFL=", {120, 2520, 1335, 255}},
+    {nullptr, "Label10", QT_TRANSLATE_NOOP("Comp1", "Required CFL="), {120, 2520, 1335, 255}},
     {&Comp1::Labels::LblRCFL, "LblRCFL", "", {1440, 2520, 2175, 255}},
-    {nullptr, "Label13", "Grade Safety Factor=", {120, 3000, 1935, 255}},
+    {nullptr, "Label13", QT_TRANSLATE_NOOP("Comp1", "Grade Safety Factor="), {120, 3000, 1935, 255}},
     {&Comp1::Labels::LblSF, "LblSF", "", {2040, 3000, 1575, 255}},
-    {nullptr, "Label24", "Customer's Details", {5040, 120, 2415, 255}, Look::Heading},
-    {nullptr, "Label15", "Case Weight (Kg)", {3960, 480, 1815, 255}},
-    {nullptr, "Label16", "No. of Case Layers per Pallet", {3960, 1080, 1815, 375}},
-    {nullptr, "Label17", "No. of Pallets in Stack", {3960, 1680, 1815, 375}},
-    {nullptr, "Label18", "Time Under Load (Days)", {3960, 2280, 1815, 495}},
-    {nullptr, "Label19", "Print Coverage (%)", {3960, 2880, 1815, 255}},
-    {nullptr, "Label20", "Relative Humidity (%)", {3960, 3480, 1815, 255}},
-    {nullptr, "Label21", "Weight Carried by Product (%)", {3960, 4080, 1815, 495}},
-    {nullptr, "Label22", "Number of Trips to Final Delivery Point", {3960, 4680, 1815, 495}, Look::Shaded},
-    {nullptr, "Label23", "Safety Factor ( to 1)", {3960, 5280, 1815, 255}},
+    {nullptr,
+     "Label24",
+     QT_TRANSLATE_NOOP("Comp1", "Customer's Details"),
+     {5040, 120, 2415, 255},
+     Look::Heading},
+    {nullptr, "Label15", QT_TRANSLATE_NOOP("Comp1", "Case Weight (Kg)"), {3960, 480, 1815, 255}},
+    {nullptr,
+     "Label16",
+     QT_TRANSLATE_NOOP("Comp1", "No. of Case Layers per Pallet"),
+     {3960, 1080, 1815, 375}},
+    {nullptr, "Label17", QT_TRANSLATE_NOOP("Comp1", "No. of Pallets in Stack"), {3960, 1680, 1815, 375}},
+    {nullptr, "Label18", QT_TRANSLATE_NOOP("Comp1", "Time Under Load (Days)"), {3960, 2280, 1815, 495}},
+    {nullptr, "Label19", QT_TRANSLATE_NOOP("Comp1", "Print Coverage (%)"), {3960, 2880, 1815, 255}},
+    {nullptr, "Label20", QT_TRANSLATE_NOOP("Comp1", "Relative Humidity (%)"), {3960, 3480, 1815, 255}},
+    {nullptr,
+     "Label21",
+     QT_TRANSLATE_NOOP("Comp1", "Weight Carried by Product (%)"),
+     {3960, 4080, 1815, 495}},
+    {nullptr,
+     "Label22",
+     QT_TRANSLATE_NOOP("Comp1", "Number of Trips to Final Delivery Point"),
+     {3960, 4680, 1815, 495},
+     Look::Shaded},
+    {nullptr, "Label23", QT_TRANSLATE_NOOP("Comp1", "Safety Factor ( to 1)"), {3960, 5280, 1815, 255}},
 };
 
 struct FieldRow {
@@ -112,9 +127,9 @@ struct FrameRow {
 };
 
 constexpr FrameRow FrameRows[] = {
-    {"Frame1", "Pallet Patten", {6720, 960, 1695, 855}},
-    {"Frame2", "Type of Pallet", {6720, 1920, 1695, 1095}},
-    {"Frame3", "Type of Handling", {6720, 3480, 1695, 855}},
+    {"Frame1", QT_TRANSLATE_NOOP("Comp1", "Pallet Patten"), {6720, 960, 1695, 855}},
+    {"Frame2", QT_TRANSLATE_NOOP("Comp1", "Type of Pallet"), {6720, 1920, 1695, 1095}},
+    {"Frame3", QT_TRANSLATE_NOOP("Comp1", "Type of Handling"), {6720, 3480, 1695, 855}},
 };
 constexpr std::size_t HandlingFrame = 2;
 
@@ -129,13 +144,35 @@ struct OptionRow {
 };
 
 constexpr OptionRow OptionRows[] = {
-    {&Comp1::Options::OptPatnINTR, 0, "OptPatnINTR", "Interlocking", {120, 240, 1335, 255}, true},
-    {&Comp1::Options::OptPATNCOLM, 0, "OptPATNCOLM", "Column", {120, 480, 1095, 255}},
-    {&Comp1::Options::OptPalSTD, 1, "OptPalSTD", "STD (20Kg)", {120, 240, 1455, 255}, true},
-    {&Comp1::Options::OptPalGKN, 1, "OptPalGKN", "GKN (34Kg)", {120, 480, 1455, 255}},
-    {&Comp1::Options::OptPALother, 1, "OptPALother", "Other Type", {120, 720, 1455, 255}},
-    {&Comp1::Options::Option1, 2, "Option1", "Hand", {120, 240, 1455, 255}},
-    {&Comp1::Options::Option2, 2, "Option2", "Machine", {120, 480, 1455, 255}},
+    {&Comp1::Options::OptPatnINTR,
+     0,
+     "OptPatnINTR",
+     QT_TRANSLATE_NOOP("Comp1", "Interlocking"),
+     {120, 240, 1335, 255},
+     true},
+    {&Comp1::Options::OptPATNCOLM,
+     0,
+     "OptPATNCOLM",
+     QT_TRANSLATE_NOOP("Comp1", "Column"),
+     {120, 480, 1095, 255}},
+    {&Comp1::Options::OptPalSTD,
+     1,
+     "OptPalSTD",
+     QT_TRANSLATE_NOOP("Comp1", "STD (20Kg)"),
+     {120, 240, 1455, 255},
+     true},
+    {&Comp1::Options::OptPalGKN,
+     1,
+     "OptPalGKN",
+     QT_TRANSLATE_NOOP("Comp1", "GKN (34Kg)"),
+     {120, 480, 1455, 255}},
+    {&Comp1::Options::OptPALother,
+     1,
+     "OptPALother",
+     QT_TRANSLATE_NOOP("Comp1", "Other Type"),
+     {120, 720, 1455, 255}},
+    {&Comp1::Options::Option1, 2, "Option1", QT_TRANSLATE_NOOP("Comp1", "Hand"), {120, 240, 1455, 255}},
+    {&Comp1::Options::Option2, 2, "Option2", QT_TRANSLATE_NOOP("Comp1", "Machine"), {120, 480, 1455, 255}},
 };
 
 constexpr TwipsRect GraphPlace{120, 3360, 3615, 2295};
@@ -184,9 +221,15 @@ void ApplyLook(QLabel& label, Look look)
     }
 }
 
+// A caption in the user's language.
+QString Translated(const char* caption)
+{
+    return QCoreApplication::translate("Comp1", caption);
+}
+
 QLabel* MakeLabel(QWidget& parent, const LabelRow& row)
 {
-    QLabel* label = MakeCaption(parent, row.name, row.caption, row.place);
+    QLabel* label = MakeCaption(parent, row.name, Translated(row.caption), row.place);
     ApplyLook(*label, row.look);
     return label;
 }
@@ -214,7 +257,8 @@ QIcon CaseIcon()
 Comp1::Comp1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Comp1"));
-    setWindowTitle(QStringLiteral("0200 Series Compression Estimation - Orlenby 25/2/96"));
+    setWindowTitle(
+        Translated(QT_TRANSLATE_NOOP("Comp1", "0200 Series Compression Estimation - Orlenby 25/2/96")));
     setWindowIcon(CaseIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -251,13 +295,13 @@ void Comp1::CreateControls(QWidget& client)
 
     QList<QGroupBox*> frames;
     for (const FrameRow& row : FrameRows)
-        frames.append(MakeControl<QGroupBox>(client, row.name, row.caption, row.place));
+        frames.append(MakeControl<QGroupBox>(client, row.name, Translated(row.caption), row.place));
     // The handling options inherit the frame's shading.
     SetTextColour(*frames[HandlingFrame], ShadedText);
 
     for (const OptionRow& row : OptionRows) {
         auto* option = MakeControl<QRadioButton>(*frames[static_cast<qsizetype>(row.frame)], row.name,
-                                                 row.caption, row.place);
+                                                 Translated(row.caption), row.place);
         option->setChecked(row.checked);
         m_options.*row.member = option;
     }

@@ -6,7 +6,7 @@
 
 namespace vantrel {
 
-QLabel* MakeCaption(QWidget& parent, const char* name, const char* caption, const TwipsRect& place)
+QLabel* MakeCaption(QWidget& parent, const char* name, const QString& caption, const TwipsRect& place)
 {
     auto* label = MakeControl<QLabel>(parent, name, caption, place);
     label->setTextFormat(Qt::PlainText);

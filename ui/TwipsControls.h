@@ -15,11 +15,12 @@ inline constexpr Qt::WindowFlags FixedDialogFrame = Qt::Dialog | Qt::CustomizeWi
                                                     Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                                     Qt::MSWindowsFixedSizeDialogHint;
 
-// A control of the given kind with its text, object name and twips place.
+// A control of the given kind with its text, object name and twips place;
+// a caption given as UTF-8 text or already in the user's language.
 template <typename WidgetType>
-WidgetType* MakeControl(QWidget& parent, const char* name, const char* text, const TwipsRect& place)
+WidgetType* MakeControl(QWidget& parent, const char* name, const QString& text, const TwipsRect& place)
 {
-    auto* widget = new WidgetType(QString::fromUtf8(text), &parent);
+    auto* widget = new WidgetType(text, &parent);
     widget->setObjectName(QString::fromLatin1(name));
     PlaceAtTwips(*widget, place);
     return widget;
@@ -28,7 +29,7 @@ WidgetType* MakeControl(QWidget& parent, const char* name, const char* text, con
 // A caption as every window draws one: plain text from the top left of its
 // box, wrapping at word boundaries, as the layouts' two- and three-line
 // captions expect.
-QLabel* MakeCaption(QWidget& parent, const char* name, const char* caption, const TwipsRect& place);
+QLabel* MakeCaption(QWidget& parent, const char* name, const QString& caption, const TwipsRect& place);
 
 // Gives one of the program's small windows its object name, title, the
 // bold window font and a fixed client area; it is deleted when it closes,

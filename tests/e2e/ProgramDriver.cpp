@@ -2,6 +2,9 @@
 // by step from its command line, so that the tests can watch what reaches
 // the printer and how the program ends:
 //
+//   language:CODE    (first) shows the program in that language, as
+//                    "vantrel --language CODE"
+//   numbers:LOCALE   (first) writes and reads numbers as LOCALE does
 //   case:FILE        (first) opens the case file at start, as "vantrel FILE"
 //   answer:TEXT      the next prompt gets TEXT typed, the next message box
 //                    the button named TEXT ("OK", "Yes", "No"), the next
@@ -29,6 +32,8 @@
 // prompt with no answer and no signal waiting, or a step that does not
 // come about within a few seconds, ends the run with status 3.
 #include "app/RunProgram.h"
+#include "platform/qt/InterfaceLanguage.h"
+#include "platform/qt/UserNumbers.h"
 #include "support/DialogAnswer.h"
 #include "support/ScreenPicture.h"
 
@@ -236,6 +241,11 @@ int main(int argc, char* argv[])
         steps.push_back(
             {arg.left(colon < 0 ? arg.size() : colon), colon < 0 ? QString() : arg.mid(colon + 1)});
     }
+    std::optional<vantrel::InstalledLanguage> language;
+    for (; !steps.empty() && steps.front().verb == QLatin1String("language"); steps.pop_front())
+        language.emplace(steps.front().argument);
+    for (; !steps.empty() && steps.front().verb == QLatin1String("numbers"); steps.pop_front())
+        vantrel::InstallNumberFormat(vantrel::NumberFormatOf(QLocale(steps.front().argument)));
     std::optional<std::string> caseFile;
     if (!steps.empty() && steps.front().verb == QLatin1String("case")) {
         caseFile = steps.front().argument.toStdString();
