@@ -3,6 +3,7 @@
 #include "board/GradeComparison.h"
 #include "board/PalletMetrics.h"
 #include "text/NumberText.h"
+#include "text/Translation.h"
 
 #include <cmath>
 
@@ -38,9 +39,10 @@ std::string RequiredEctText(std::optional<float> requiredEct)
 
 std::string ShortfallQuestion(const CaseData& data)
 {
-    return "The board shown does not carry the required load: its Grade CFL is" +
-           NumberText(WholeKilograms(data.GradeCfl)) + " Kg, the Required CFL" +
-           NumberText(WholeKilograms(data.RequiredCfl)) + " Kg.\r\n\r\nPrint it all the same?";
+    return WithArgs(
+        Tr("ResultTexts", "The board shown does not carry the required load: its Grade CFL is%1 Kg, "
+                          "the Required CFL%2 Kg.\r\n\r\nPrint it all the same?"),
+        {NumberText(WholeKilograms(data.GradeCfl)), NumberText(WholeKilograms(data.RequiredCfl))});
 }
 
 ResultTexts ComposeResultTexts(const CaseData& data, double safetyFactor, const Catalogue& catalogue)
@@ -48,12 +50,13 @@ ResultTexts ComposeResultTexts(const CaseData& data, double safetyFactor, const 
     return {
         .lblgrade = GradeDesignation(data, catalogue),
         .lblflt = FlutingDesignation(data),
-        .LblLW = "L/W=" + NumberText(LengthToWidthRatio(data)),
-        .LblPD = "P/D=" + NumberText(PerimeterToDepthRatio(data)),
+        // The window's own captions of the two ratios.
+        .LblLW = Tr("Comp1", "L/W=") + NumberText(LengthToWidthRatio(data)),
+        .LblPD = Tr("Comp1", "P/D=") + NumberText(PerimeterToDepthRatio(data)),
         .LblGECT = GradeEctText(data.BoardEct),
         .LblRECT = RequiredEctText(data.RequiredEct),
-        .LblGCFL = NumberText(WholeKilograms(data.GradeCfl)) + "Kg",
-        .LblRCFL = NumberText(WholeKilograms(data.RequiredCfl)) + "Kg",
+        .LblGCFL = NumberText(WholeKilograms(data.GradeCfl)) + Tr("ResultTexts", "Kg"),
+        .LblRCFL = NumberText(WholeKilograms(data.RequiredCfl)) + Tr("ResultTexts", "Kg"),
         .LblSF = PlainNumberText(GradeSafetyFactor(data, safetyFactor)),
     };
 }

@@ -25,4 +25,15 @@ std::string Tr(const char* context, const char* source)
     return installed ? installed(context, source) : std::string(source);
 }
 
+std::string WithArgs(std::string text, std::initializer_list<std::string_view> args)
+{
+    int number = 1;
+    for (const std::string_view arg : args) {
+        const std::string marker = "%" + std::to_string(number++);
+        if (const std::size_t at = text.find(marker); at != std::string::npos)
+            text.replace(at, marker.size(), arg);
+    }
+    return text;
+}
+
 } // namespace vantrel

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace vantrel {
 
@@ -17,5 +19,9 @@ void InstallTranslation(Translation translation);
 // The text `source` of `context` in the user's language. lupdate finds
 // each call as it finds QCoreApplication::translate.
 std::string Tr(const char* context, const char* source);
+
+// `text` with %1, %2, ... replaced by `args` in turn, as QString::arg does,
+// so that a translation puts the figures where its language wants them.
+std::string WithArgs(std::string text, std::initializer_list<std::string_view> args);
 
 } // namespace vantrel

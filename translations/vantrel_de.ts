@@ -450,6 +450,21 @@ Für Maße in ZOLL stellen Sie den Zahlen ein &apos;I&apos; voran</translation>
     </message>
 </context>
 <context>
+    <name>ResultTexts</name>
+    <message>
+        <source>The board shown does not carry the required load: its Grade CFL is%1 Kg, the Required CFL%2 Kg.<byte value="xd"/>
+<byte value="xd"/>
+Print it all the same?</source>
+        <translation>Die gezeigte Wellpappe trägt die erforderliche Last nicht: ihr Sorten-BCT ist%1 kg, der erforderliche BCT%2 kg.<byte value="xd"/>
+<byte value="xd"/>
+Trotzdem drucken?</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>kg</translation>
+    </message>
+</context>
+<context>
     <name>StackingOptions</name>
     <message>
         <source>pallet weight (kg)</source>

@@ -450,6 +450,21 @@ Pour des mesures en POUCES, faites précéder les chiffres de « I »</translati
     </message>
 </context>
 <context>
+    <name>ResultTexts</name>
+    <message>
+        <source>The board shown does not carry the required load: its Grade CFL is%1 Kg, the Required CFL%2 Kg.<byte value="xd"/>
+<byte value="xd"/>
+Print it all the same?</source>
+        <translation>Le carton affiché ne porte pas la charge requise : son BCT qualité est de%1 kg, le BCT requis de%2 kg.<byte value="xd"/>
+<byte value="xd"/>
+L’imprimer quand même ?</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>kg</translation>
+    </message>
+</context>
+<context>
     <name>StackingOptions</name>
     <message>
         <source>pallet weight (kg)</source>

@@ -130,6 +130,9 @@ TEST_F(GermanStart, PromptsAskInGermanAndReadDecimalCommas)
     EXPECT_EQ(data().CaseWidth, 300.5f);
     EXPECT_EQ(data().CaseWeight, 12.5f);
     EXPECT_EQ(Field(&Comp1::Fields::TxtWidth)->text(), QStringLiteral(" 300,5"));
+    EXPECT_EQ(Label(&Comp1::Labels::LblLW), QStringLiteral("L/B= 1,331"));
+    EXPECT_TRUE(Label(&Comp1::Labels::LblGCFL).endsWith(QStringLiteral("kg")))
+        << Label(&Comp1::Labels::LblGCFL).toStdString();
 }
 
 TEST_F(FrenchMainWindow, MenusSpeakFrench)
