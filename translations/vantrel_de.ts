@@ -402,6 +402,70 @@ Für Maße in ZOLL stellen Sie den Zahlen ein &apos;I&apos; voran</translation>
         <source>0200 Series Compression Estimation - Orlenby 25/2/96</source>
         <translation>Stauchwiderstand der Serie 0200 – Orlenby 25/2/96</translation>
     </message>
+    <message>
+        <source>Entries changed: choose RE-CALC</source>
+        <translation>Angaben geändert: NEU BERECHNEN wählen</translation>
+    </message>
+    <message>
+        <source>The results do not follow the entries; choose RE-CALC</source>
+        <translation>Die Ergebnisse folgen nicht den Angaben; NEU BERECHNEN wählen</translation>
+    </message>
+    <message>
+        <source>Not strong enough for Required CFL</source>
+        <translation>Nicht fest genug für den erforderlichen BCT</translation>
+    </message>
+    <message>
+        <source>The board shown does not carry the required load</source>
+        <translation>Die gezeigte Wellpappe trägt die erforderliche Last nicht</translation>
+    </message>
+    <message>
+        <source>This field holds whole numbers from -32768 to 32767; it now reads%1.</source>
+        <translation>Dieses Feld fasst ganze Zahlen von -32768 bis 32767; es zeigt jetzt%1.</translation>
+    </message>
+    <message>
+        <source>Print out Results?</source>
+        <translation>Ergebnisse ausdrucken?</translation>
+    </message>
+    <message>
+        <source>Compression Calculation</source>
+        <translation>Stauchwiderstandsberechnung</translation>
+    </message>
+    <message>
+        <source>The case cannot be saved as it stands, for it could not be opened again:<byte value="xd"/>
+<byte value="xd"/>
+%1</source>
+        <translation>Der Karton kann so nicht gespeichert werden, denn er ließe sich nicht wieder öffnen:<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Save Case As</source>
+        <translation>Karton speichern unter</translation>
+    </message>
+    <message>
+        <source>The case has changed since it was kept in %1.<byte value="xd"/>
+<byte value="xd"/>
+Save the changes?</source>
+        <translation>Der Karton hat sich geändert, seit er in %1 gespeichert wurde.<byte value="xd"/>
+<byte value="xd"/>
+Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>worksheet method</source>
+        <translation>Arbeitsblattverfahren</translation>
+    </message>
+    <message>
+        <source>printing...</source>
+        <translation>wird gedruckt...</translation>
+    </message>
+    <message>
+        <source>The results shown were worked out before the entries last changed.<byte value="xd"/>
+<byte value="xd"/>
+RE-CALC before printing? RE-CALC works the requirement out again and searches the grade again, in place of one chosen by GRADE.</source>
+        <translation>Die gezeigten Ergebnisse wurden vor der letzten Änderung der Angaben berechnet.<byte value="xd"/>
+<byte value="xd"/>
+Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und sucht die Sorte erneut, an Stelle einer mit SORTE gewählten.</translation>
+    </message>
 </context>
 <context>
     <name>NewCase</name>

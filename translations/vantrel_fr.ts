@@ -402,6 +402,70 @@ Pour des mesures en POUCES, faites précéder les chiffres de « I »</translati
         <source>0200 Series Compression Estimation - Orlenby 25/2/96</source>
         <translation>Estimation de la compression série 0200 – Orlenby 25/2/96</translation>
     </message>
+    <message>
+        <source>Entries changed: choose RE-CALC</source>
+        <translation>Saisies modifiées : choisissez RECALCULER</translation>
+    </message>
+    <message>
+        <source>The results do not follow the entries; choose RE-CALC</source>
+        <translation>Les résultats ne suivent pas les saisies ; choisissez RECALCULER</translation>
+    </message>
+    <message>
+        <source>Not strong enough for Required CFL</source>
+        <translation>Pas assez résistant pour le BCT requis</translation>
+    </message>
+    <message>
+        <source>The board shown does not carry the required load</source>
+        <translation>Le carton affiché ne porte pas la charge requise</translation>
+    </message>
+    <message>
+        <source>This field holds whole numbers from -32768 to 32767; it now reads%1.</source>
+        <translation>Ce champ contient des nombres entiers de -32768 à 32767 ; il indique maintenant%1.</translation>
+    </message>
+    <message>
+        <source>Print out Results?</source>
+        <translation>Imprimer les résultats ?</translation>
+    </message>
+    <message>
+        <source>Compression Calculation</source>
+        <translation>Calcul de compression</translation>
+    </message>
+    <message>
+        <source>The case cannot be saved as it stands, for it could not be opened again:<byte value="xd"/>
+<byte value="xd"/>
+%1</source>
+        <translation>La caisse ne peut être enregistrée telle quelle, car elle ne pourrait pas être rouverte :<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Save Case As</source>
+        <translation>Enregistrer la caisse sous</translation>
+    </message>
+    <message>
+        <source>The case has changed since it was kept in %1.<byte value="xd"/>
+<byte value="xd"/>
+Save the changes?</source>
+        <translation>La caisse a changé depuis son enregistrement dans %1.<byte value="xd"/>
+<byte value="xd"/>
+Enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>worksheet method</source>
+        <translation>méthode de la feuille de calcul</translation>
+    </message>
+    <message>
+        <source>printing...</source>
+        <translation>impression...</translation>
+    </message>
+    <message>
+        <source>The results shown were worked out before the entries last changed.<byte value="xd"/>
+<byte value="xd"/>
+RE-CALC before printing? RE-CALC works the requirement out again and searches the grade again, in place of one chosen by GRADE.</source>
+        <translation>Les résultats affichés ont été calculés avant la dernière modification des saisies.<byte value="xd"/>
+<byte value="xd"/>
+RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et recherche de nouveau la qualité, au lieu de celle choisie par QUALITÉ.</translation>
+    </message>
 </context>
 <context>
     <name>NewCase</name>

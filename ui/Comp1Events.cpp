@@ -16,6 +16,7 @@
 #include "results/ResultTexts.h"
 #include "text/NumberFormat.h"
 #include "text/TextValue.h"
+#include "text/Translation.h"
 #include "ui/BoardAndCost.h"
 #include "ui/CentreForm.h"
 #include "ui/Comp1.h"
@@ -26,6 +27,7 @@
 #include "ui/TwipsControls.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,14 +42,16 @@ namespace vantrel {
 namespace {
 
 // The blank lines between the ECT and the CFL figures, and below them.
-constexpr ResultsNotice::Text StaleNotice{"LblNotRecalculated",
-                                          "Entries changed: choose RE-CALC",
-                                          "The results do not follow the entries; choose RE-CALC",
-                                          {120, 2040, 3615, 255}};
-constexpr ResultsNotice::Text ShortfallNotice{"LblNotStrongEnough",
-                                              "Not strong enough for Required CFL",
-                                              "The board shown does not carry the required load",
-                                              {120, 2770, 3615, 230}};
+constexpr ResultsNotice::Text StaleNotice{
+    "LblNotRecalculated",
+    QT_TRANSLATE_NOOP("Comp1", "Entries changed: choose RE-CALC"),
+    QT_TRANSLATE_NOOP("Comp1", "The results do not follow the entries; choose RE-CALC"),
+    {120, 2040, 3615, 255}};
+constexpr ResultsNotice::Text ShortfallNotice{
+    "LblNotStrongEnough",
+    QT_TRANSLATE_NOOP("Comp1", "Not strong enough for Required CFL"),
+    QT_TRANSLATE_NOOP("Comp1", "The board shown does not carry the required load"),
+    {120, 2770, 3615, 230}};
 
 struct FocusLink {
     QAction* Comp1::Menu::*item;
@@ -187,11 +191,13 @@ void Comp1Events::FieldChanged(QLineEdit& field, ConditionField id)
     // The field shows the value kept: a count held in the 16-bit range, or
     // the one before a text that is no number in the user's format.
     WriteField(field, id);
-    m_platform.dialogs.ShowMessage(stored == FieldStored::CountHeld
-                                       ? "This field holds whole numbers from -32768 to 32767; it now reads" +
-                                             FieldText(m_data, id) + "."
-                                       : UnreadableNumberMessage(text),
-                                   MessageStyle::OkExclamation, "");
+    m_platform.dialogs.ShowMessage(
+        stored == FieldStored::CountHeld
+            ? WithArgs(Tr("Comp1", "This field holds whole numbers from -32768 to 32767; "
+                                   "it now reads%1."),
+                       {FieldText(m_data, id)})
+            : UnreadableNumberMessage(text),
+        MessageStyle::OkExclamation, "");
 }
 
 void Comp1Events::WriteField(QLineEdit& field, ConditionField id)
@@ -281,8 +287,8 @@ void Comp1Events::mnugrd_Click()
     // Leaving the dialog at its first prompt chooses nothing, and takes in
     // no entry.
     ShowBoardChosen(!(m_data == before));
-    if (m_platform.dialogs.ShowMessage("Print out Results?", MessageStyle::YesNoQuestion,
-                                       "Compression Calculation") == MessageButton::Yes) {
+    if (m_platform.dialogs.ShowMessage(Tr("Comp1", "Print out Results?"), MessageStyle::YesNoQuestion,
+                                       Tr("Comp1", "Compression Calculation")) == MessageButton::Yes) {
         OfferRecalculation();
         if (MayPrintBoardShown())
             PrintGradeSummary(m_data, m_document, m_catalogue, m_method);

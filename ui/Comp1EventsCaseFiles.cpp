@@ -10,10 +10,12 @@
 #include "platform/FileChooser.h"
 #include "platform/ProgramControl.h"
 #include "platform/qt/QtText.h"
+#include "text/Translation.h"
 #include "ui/CaseFileAccess.h"
 #include "ui/Comp1.h"
 #include "ui/Comp1FieldLinks.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -116,10 +118,10 @@ bool Comp1Events::SaveCase(const std::string& path)
     // A case is only saved as a file it can be opened from again.
     const CaseFileReading check = ReadCaseText(text, m_catalogue);
     if (!check.saved) {
-        m_platform.dialogs.ShowMessage("The case cannot be saved as it stands, for it could not be opened "
-                                       "again:\r\n\r\n" +
-                                           check.problem,
-                                       MessageStyle::OkExclamation, "Save Case As");
+        m_platform.dialogs.ShowMessage(WithArgs(Tr("Comp1", "The case cannot be saved as it stands, for it "
+                                                            "could not be opened again:\r\n\r\n%1"),
+                                                {check.problem}),
+                                       MessageStyle::OkExclamation, Tr("Comp1", "Save Case As"));
         return false;
     }
     if (!SaveCaseFile(path, text, m_platform.dialogs))
@@ -136,9 +138,10 @@ bool Comp1Events::MayLeaveCase()
     if (!m_caseFile || CaseText() == m_keptText)
         return true;
     const std::string name = QFileInfo(ToQString(*m_caseFile)).fileName().toStdString();
-    switch (m_platform.dialogs.ShowMessage("The case has changed since it was kept in " + name +
-                                               ".\r\n\r\nSave the changes?",
-                                           MessageStyle::YesNoCancelQuestion, "Vantrel")) {
+    switch (m_platform.dialogs.ShowMessage(
+        WithArgs(Tr("Comp1", "The case has changed since it was kept in %1.\r\n\r\nSave the changes?"),
+                 {name}),
+        MessageStyle::YesNoCancelQuestion, "Vantrel")) {
     case MessageButton::Yes:
         return SaveCase(*m_caseFile);
     case MessageButton::No:
@@ -175,9 +178,9 @@ void Comp1Events::ShowTitle()
         title += QStringLiteral(" \u2013 ") + QFileInfo(ToQString(*m_caseFile)).fileName();
     title += ToQString(m_boardDataTitle);
     if (m_method == RequirementMethod::Worksheet)
-        title += QStringLiteral(" \u2013 worksheet method");
+        title += QStringLiteral(" \u2013 ") + QCoreApplication::translate("Comp1", "worksheet method");
     if (m_printing)
-        title += QStringLiteral(" \u2013 printing...");
+        title += QStringLiteral(" \u2013 ") + QCoreApplication::translate("Comp1", "printing...");
     m_window.setWindowTitle(title);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/qt/QtBarChart.h"
 #include "results/GradeGraph.h"
 #include "results/ResultTexts.h"
+#include "text/Translation.h"
 #include "ui/Comp1FieldLinks.h"
 #include "ui/PalletSheet.h"
 
@@ -21,10 +22,11 @@ void Comp1Events::OfferRecalculation()
     if (m_shown.Current(m_data, SafetyFactorField(), Choice()))
         return;
     if (m_platform.dialogs.ShowMessage(
-            "The results shown were worked out before the entries last changed.\r\n\r\n"
-            "RE-CALC before printing? RE-CALC works the requirement out again and searches the grade "
-            "again, in place of one chosen by GRADE.",
-            MessageStyle::YesNoQuestion, "Compression Calculation") == MessageButton::Yes)
+            Tr("Comp1",
+               "The results shown were worked out before the entries last changed.\r\n\r\n"
+               "RE-CALC before printing? RE-CALC works the requirement out again and searches the grade "
+               "again, in place of one chosen by GRADE."),
+            MessageStyle::YesNoQuestion, Tr("Comp1", "Compression Calculation")) == MessageButton::Yes)
         mnurecalc_Click();
 }
 
@@ -32,7 +34,7 @@ bool Comp1Events::MayPrintBoardShown()
 {
     return CarriesRequiredLoad(m_data) ||
            m_platform.dialogs.ShowMessage(ShortfallQuestion(m_data), MessageStyle::YesNoQuestion,
-                                          "Compression Calculation") == MessageButton::Yes;
+                                          Tr("Comp1", "Compression Calculation")) == MessageButton::Yes;
 }
 
 void Comp1Events::mnudet_Click()
