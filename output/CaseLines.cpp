@@ -3,6 +3,7 @@
 #include "board/Catalogue.h"
 
 #include "output/PrintDocument.h"
+#include "text/Translation.h"
 
 #include <vector>
 
@@ -23,47 +24,54 @@ void EndEntry(PrintDocument& document, Spacing spacing)
 
 void PrintPackLines(PrintDocument& document, const CaseData& data, Spacing spacing)
 {
-    document.Print({"Retail Pack Size :                    X             X"});
+    document.Print({Tr("CaseLines", "Retail Pack Size :                    X             X")});
     EndEntry(document, spacing);
-    document.Print({"Retail Pack Arrangement :             X             X"});
+    document.Print({Tr("CaseLines", "Retail Pack Arrangement :             X             X")});
     EndEntry(document, spacing);
-    document.Print({"Case Internal Diamensions : ", PrintedNumber(data.CaseLength), "  X ",
+    document.Print({Tr("CaseLines", "Case Internal Diamensions : "), PrintedNumber(data.CaseLength), "  X ",
                     PrintedNumber(data.CaseWidth), "  X ", PrintedNumber(data.CaseDepth)});
     EndEntry(document, spacing);
-    document.Print({"Working Perimeter :", PrintedNumber(data.WorkingPerimeter), "mm"});
+    document.Print({Tr("CaseLines", "Working Perimeter :"), PrintedNumber(data.WorkingPerimeter), "mm"});
     EndEntry(document, spacing);
-    document.Print({"Pallet Pattern : "}, LineEnd::StayOnLine);
+    document.Print({Tr("CaseLines", "Pallet Pattern : ")}, LineEnd::StayOnLine);
     // The value the Interlocking choice stores, compared as stored.
-    document.Print({data.PatternFactor == 1.35f ? "Interlocking" : "Column"});
+    document.Print(
+        {data.PatternFactor == 1.35f ? Tr("CaseLines", "Interlocking") : Tr("CaseLines", "Column")});
 }
 
 void PrintStackingLines(PrintDocument& document, const CaseData& data, Spacing spacing)
 {
-    document.Print({"Total Case Weight : ", PrintedNumber(data.CaseWeight), "Kg"});
-    EndEntry(document, spacing);
-    document.Print({"Case layers per single pallet stack : ", PrintedNumber(data.LayersPerPallet)});
-    EndEntry(document, spacing);
-    document.Print({"Number of pallet loads in stack : ", PrintedNumber(data.PalletsHigh)});
-    EndEntry(document, spacing);
-    if (data.PalletWeight == FixedPalletLineWeight)
-        document.Print({"Pallet type : STD.  - 20 Kg"});
-    else
-        document.Print({"Pallet type : ", data.PalletTypeName, " -", PrintedNumber(data.PalletWeight), "Kg"});
-    EndEntry(document, spacing);
-    document.Print({"Time under stacking load : ", PrintedNumber(data.TimeUnderLoad), "Days"});
-    EndEntry(document, spacing);
-    document.Print({"Print coverage : ", PrintedNumber(data.PrintCoverage), "%"});
-    EndEntry(document, spacing);
-    document.Print({"Relative humidity conditions : ", PrintedNumber(data.RelativeHumidity), "%"});
+    document.Print(
+        {Tr("CaseLines", "Total Case Weight : "), PrintedNumber(data.CaseWeight), Tr("CaseLines", "Kg")});
     EndEntry(document, spacing);
     document.Print(
-        {"Percentage of total weight carried by product : ", PrintedNumber(data.ProductCarry), "%"});
+        {Tr("CaseLines", "Case layers per single pallet stack : "), PrintedNumber(data.LayersPerPallet)});
     EndEntry(document, spacing);
-    document.Print({"Number of trips to final destination : "});
+    document.Print({Tr("CaseLines", "Number of pallet loads in stack : "), PrintedNumber(data.PalletsHigh)});
     EndEntry(document, spacing);
-    document.Print({"Type of handling used : "});
+    if (data.PalletWeight == FixedPalletLineWeight)
+        document.Print({Tr("CaseLines", "Pallet type : STD.  - 20 Kg")});
+    else
+        document.Print({Tr("CaseLines", "Pallet type : "), data.PalletTypeName, " -",
+                        PrintedNumber(data.PalletWeight), Tr("CaseLines", "Kg")});
     EndEntry(document, spacing);
-    document.Print({"Safety factor : ", PrintedNumber(data.SafetyFactor), " TO 1"});
+    document.Print({Tr("CaseLines", "Time under stacking load : "), PrintedNumber(data.TimeUnderLoad),
+                    Tr("CaseLines", "Days")});
+    EndEntry(document, spacing);
+    document.Print({Tr("CaseLines", "Print coverage : "), PrintedNumber(data.PrintCoverage), "%"});
+    EndEntry(document, spacing);
+    document.Print(
+        {Tr("CaseLines", "Relative humidity conditions : "), PrintedNumber(data.RelativeHumidity), "%"});
+    EndEntry(document, spacing);
+    document.Print({Tr("CaseLines", "Percentage of total weight carried by product : "),
+                    PrintedNumber(data.ProductCarry), "%"});
+    EndEntry(document, spacing);
+    document.Print({Tr("CaseLines", "Number of trips to final destination : ")});
+    EndEntry(document, spacing);
+    document.Print({Tr("CaseLines", "Type of handling used : ")});
+    EndEntry(document, spacing);
+    document.Print(
+        {Tr("CaseLines", "Safety factor : "), PrintedNumber(data.SafetyFactor), Tr("CaseLines", " TO 1")});
 }
 
 void PrintGradeLine(PrintDocument& document, const CaseData& data, std::string_view lead,
@@ -80,7 +88,7 @@ void PrintGradeLine(PrintDocument& document, const CaseData& data, std::string_v
 void PrintBasisLines(PrintDocument& document, const Catalogue& catalogue, RequirementMethod method)
 {
     if (!catalogue.BuiltIn())
-        document.Print({"Board data : ", CatalogueTitle(catalogue)});
+        document.Print({Tr("CaseLines", "Board data : "), CatalogueTitle(catalogue)});
     if (method == RequirementMethod::Worksheet)
         document.Print({WorksheetMethodNote});
 }

@@ -7,6 +7,7 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/Dialogs.h"
 #include "results/ResultTexts.h"
+#include "text/Translation.h"
 
 namespace vantrel {
 
@@ -14,38 +15,45 @@ void PrintCustomerLetter(Dialogs& dialogs, const CaseData& data, SessionTexts& t
                          const Catalogue& catalogue, RequirementMethod method)
 {
     if (texts.CustomerReference.empty())
-        texts.CustomerReference = UpperCase(dialogs.PromptText("Customer's Reference", ApplicationTitle, ""));
+        texts.CustomerReference =
+            UpperCase(dialogs.PromptText(Tr("CustomerLetter", "Customer's Reference"), ApplicationTitle, ""));
 
-    document.Print({" *** PLEASE TYPE ON HEADED PAPER & SEND TO CUSTOMER WITH QUOTE ***"});
+    document.Print(
+        {Tr("CustomerLetter", " *** PLEASE TYPE ON HEADED PAPER & SEND TO CUSTOMER WITH QUOTE ***")});
     document.Print();
-    document.Print({"Dear"});
+    document.Print({Tr("CustomerLetter", "Dear")});
     document.Print();
-    document.Print({"Please find enclosed a quotation for specification number"});
+    document.Print({Tr("CustomerLetter", "Please find enclosed a quotation for specification number")});
     document.Print();
-    document.Print({"In calculating the  required  board  grade  for  the  pack  I used the "});
-    document.Print({"following information:"});
+    document.Print(
+        {Tr("CustomerLetter", "In calculating the  required  board  grade  for  the  pack  I used the ")});
+    document.Print({Tr("CustomerLetter", "following information:")});
     document.Print();
-    document.Print({"Ref : ", texts.CustomerReference});
+    document.Print({Tr("CustomerLetter", "Ref : "), texts.CustomerReference});
     PrintPackLines(document, data, Spacing::Packed);
-    document.Print({"Please see attached sheet for palletisation layout."});
+    document.Print({Tr("CustomerLetter", "Please see attached sheet for palletisation layout.")});
     document.Print();
     PrintStackingLines(document, data, Spacing::Packed);
     document.Print();
-    document.Print({"Recommended minimum board ECT =", PrintedNumber(GradeEctFigure(data.BoardEct)), "N"});
+    document.Print({Tr("CustomerLetter", "Recommended minimum board ECT ="),
+                    PrintedNumber(GradeEctFigure(data.BoardEct)), "N"});
     document.Print();
     document.Print();
-    document.Print({"Assuming that these  conditions  do  not  vary,  then  the pack should "});
-    document.Print({"provide the necessary compression strength."});
+    document.Print(
+        {Tr("CustomerLetter", "Assuming that these  conditions  do  not  vary,  then  the pack should ")});
+    document.Print({Tr("CustomerLetter", "provide the necessary compression strength.")});
     document.Print();
-    document.Print({"Naturally, I have assumed that  standard, good warehousing and packing "});
-    document.Print({"conditions and procedures will be used at all times."});
+    document.Print(
+        {Tr("CustomerLetter", "Naturally, I have assumed that  standard, good warehousing and packing ")});
+    document.Print({Tr("CustomerLetter", "conditions and procedures will be used at all times.")});
     document.Print();
-    document.Print({"The required board strength was calculated using the McKee method."});
+    document.Print(
+        {Tr("CustomerLetter", "The required board strength was calculated using the McKee method.")});
     PrintBasisLines(document, catalogue, method);
     document.Print();
-    document.Print({"Please do not hesitate to contact me if you have any queries."});
+    document.Print({Tr("CustomerLetter", "Please do not hesitate to contact me if you have any queries.")});
     document.Print();
-    document.Print({"                           Yours sincerely,"});
+    document.Print({Tr("CustomerLetter", "                           Yours sincerely,")});
     document.Holds("customer letter", texts.CustomerName);
 
     if (const std::optional<PrintOutcome> outcome = document.End())

@@ -7,8 +7,26 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/Dialogs.h"
 #include "results/ResultTexts.h"
+#include "text/Translation.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace vantrel {
+namespace {
+
+// Dashes under a title's characters, after its leading blanks.
+std::string Underlined(std::string_view title)
+{
+    const std::size_t start = std::min(title.find_first_not_of(' '), title.size());
+    // A character is a byte that does not continue a UTF-8 sequence.
+    const auto characters = std::ranges::count_if(
+        title.substr(start), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+    return std::string(start, ' ') + std::string(static_cast<std::size_t>(characters), '-');
+}
+
+} // namespace
 
 void PrintEstimationReport(Dialogs& dialogs, const CaseData& data, SessionTexts& texts,
                            std::string_view shownSafetyFactor, const CalendarDate& today,
@@ -17,35 +35,39 @@ void PrintEstimationReport(Dialogs& dialogs, const CaseData& data, SessionTexts&
     const auto proposed = [&texts](const std::string& known) {
         return texts.KeptInFile ? known : std::string();
     };
-    texts.CustomerName =
-        UpperCase(dialogs.PromptText("Customer's Name", ApplicationTitle, proposed(texts.CustomerName)));
-    texts.CustomerReference =
-        UpperCase(dialogs.PromptText("Reference", ApplicationTitle, proposed(texts.CustomerReference)));
+    texts.CustomerName = UpperCase(dialogs.PromptText(Tr("EstimationReport", "Customer's Name"),
+                                                      ApplicationTitle, proposed(texts.CustomerName)));
+    texts.CustomerReference = UpperCase(dialogs.PromptText(
+        Tr("EstimationReport", "Reference"), ApplicationTitle, proposed(texts.CustomerReference)));
     const std::string date = ReportDate(today);
 
-    document.Print({"                              COMPRESSION ESTIMATION"});
-    document.Print({"                              ----------------------"});
+    const std::string title = Tr("EstimationReport", "                              COMPRESSION ESTIMATION");
+    document.Print({title});
+    document.Print({Underlined(title)});
     document.Print();
-    document.Print({"Cusomer : ", texts.CustomerName});
+    document.Print({Tr("EstimationReport", "Cusomer : "), texts.CustomerName});
     document.Print();
-    document.Print({"Ref : ", texts.CustomerReference});
+    document.Print({Tr("EstimationReport", "Ref : "), texts.CustomerReference});
     document.Print();
-    document.Print({"Date : ", date});
+    document.Print({Tr("EstimationReport", "Date : "), date});
     document.Print();
     PrintPackLines(document, data, Spacing::EmptyLineAfterEach);
-    document.Print({"Notes on working perimeter/palletisation:"});
+    document.Print({Tr("EstimationReport", "Notes on working perimeter/palletisation:")});
     for (int line = 0; line < 4; ++line)
         document.Print();
     PrintStackingLines(document, data, Spacing::EmptyLineAfterEach);
     document.Print();
-    document.Print({"Other notes:"});
+    document.Print({Tr("EstimationReport", "Other notes:")});
     document.Print();
-    PrintGradeLine(document, data, "Recommended Grade =", catalogue);
-    document.Print({"Minimum ECT=", PrintedNumber(GradeEctFigure(data.BoardEct)), "N", NextZone,
-                    "Required ECT=", PrintedNumber(RequiredEctFigure(data.RequiredEct)), "N"});
-    document.Print({"Grade CFL=", PrintedNumber(WholeKilograms(data.GradeCfl)), "Kg", NextZone,
-                    "Required CFL=", PrintedNumber(WholeKilograms(data.RequiredCfl)), "Kg"});
-    document.Print({"Grade safety factor = ", shownSafetyFactor, " to 1"});
+    PrintGradeLine(document, data, Tr("EstimationReport", "Recommended Grade ="), catalogue);
+    document.Print({Tr("EstimationReport", "Minimum ECT="), PrintedNumber(GradeEctFigure(data.BoardEct)), "N",
+                    NextZone, Tr("EstimationReport", "Required ECT="),
+                    PrintedNumber(RequiredEctFigure(data.RequiredEct)), "N"});
+    document.Print({Tr("EstimationReport", "Grade CFL="), PrintedNumber(WholeKilograms(data.GradeCfl)),
+                    Tr("EstimationReport", "Kg"), NextZone, Tr("EstimationReport", "Required CFL="),
+                    PrintedNumber(WholeKilograms(data.RequiredCfl)), Tr("EstimationReport", "Kg")});
+    document.Print({Tr("EstimationReport", "Grade safety factor = "), shownSafetyFactor,
+                    Tr("EstimationReport", " to 1")});
     PrintBasisLines(document, catalogue, method);
     document.Holds("estimation report", texts.CustomerName);
 }

@@ -4,6 +4,7 @@
 #include "output/CaseLines.h"
 #include "output/PrintDocument.h"
 #include "results/ResultTexts.h"
+#include "text/Translation.h"
 
 namespace vantrel {
 
@@ -11,10 +12,11 @@ void PrintGradeSummary(const CaseData& data, PrintDocument& document, const Cata
                        RequirementMethod method)
 {
     document.Print();
-    PrintGradeLine(document, data, " Grade =", catalogue);
-    document.Print({"ECT =", PrintedNumber(GradeEctFigure(data.BoardEct)), "N"});
-    document.Print({"CFL =", PrintedNumber(WholeKilograms(data.GradeCfl)), "kg  } Grade safety factor =",
-                    PrintedNumber(GradeSafetyFactor(data, data.SafetyFactor)), "to 1"});
+    PrintGradeLine(document, data, Tr("GradeSummary", " Grade ="), catalogue);
+    document.Print({Tr("GradeSummary", "ECT ="), PrintedNumber(GradeEctFigure(data.BoardEct)), "N"});
+    document.Print({Tr("GradeSummary", "CFL ="), PrintedNumber(WholeKilograms(data.GradeCfl)),
+                    Tr("GradeSummary", "kg  } Grade safety factor ="),
+                    PrintedNumber(GradeSafetyFactor(data, data.SafetyFactor)), Tr("GradeSummary", "to 1")});
     PrintBasisLines(document, catalogue, method);
     document.Holds("grade summary");
 }

@@ -1,5 +1,7 @@
 #include "output/ReportDate.h"
 
+#include "text/Translation.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,10 +9,15 @@ namespace vantrel {
 
 std::string ReportDate(const CalendarDate& date)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d/%02d/%02d", date.day % 100, date.month % 100,
-                  std::abs(date.year) % 100);
-    return text;
+    const auto twoDigits = [](int value) {
+        char text[4];
+        std::snprintf(text, sizeof text, "%02d", std::abs(value) % 100);
+        return std::string(text);
+    };
+    // Day, month and year in the order and with the marks of the user's
+    // language: 25/12/26, 25.12.26.
+    return WithArgs(Tr("ReportDate", "%1/%2/%3"),
+                    {twoDigits(date.day), twoDigits(date.month), twoDigits(date.year)});
 }
 
 } // namespace vantrel

@@ -61,6 +61,101 @@ Für Maße in ZOLL stellen Sie den Zahlen ein &apos;I&apos; voran</translation>
     </message>
 </context>
 <context>
+    <name>CaseLines</name>
+    <message>
+        <source>Retail Pack Size :                    X             X</source>
+        <translation>Größe der Verkaufseinheit :           X             X</translation>
+    </message>
+    <message>
+        <source>Retail Pack Arrangement :             X             X</source>
+        <translation>Anordnung der Verkaufseinheiten :     X             X</translation>
+    </message>
+    <message>
+        <source>Case Internal Diamensions : </source>
+        <translation>Innenmaße des Kartons : </translation>
+    </message>
+    <message>
+        <source>Working Perimeter :</source>
+        <translation>Wirksamer Umfang :</translation>
+    </message>
+    <message>
+        <source>Pallet Pattern : </source>
+        <translation>Palettierschema : </translation>
+    </message>
+    <message>
+        <source>Interlocking</source>
+        <translation>Im Verband</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Säulenstapel</translation>
+    </message>
+    <message>
+        <source>Total Case Weight : </source>
+        <translation>Gesamtgewicht des Kartons : </translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>Case layers per single pallet stack : </source>
+        <translation>Kartonlagen je Palettenstapel : </translation>
+    </message>
+    <message>
+        <source>Number of pallet loads in stack : </source>
+        <translation>Paletten im Stapel : </translation>
+    </message>
+    <message>
+        <source>Pallet type : STD.  - 20 Kg</source>
+        <translation>Palettenart : STD.  - 20 kg</translation>
+    </message>
+    <message>
+        <source>Pallet type : </source>
+        <translation>Palettenart : </translation>
+    </message>
+    <message>
+        <source>Time under stacking load : </source>
+        <translation>Zeit unter Stapellast : </translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Print coverage : </source>
+        <translation>Druckbedeckung : </translation>
+    </message>
+    <message>
+        <source>Relative humidity conditions : </source>
+        <translation>Relative Luftfeuchte : </translation>
+    </message>
+    <message>
+        <source>Percentage of total weight carried by product : </source>
+        <translation>Anteil der Last, den das Füllgut trägt : </translation>
+    </message>
+    <message>
+        <source>Number of trips to final destination : </source>
+        <translation>Anzahl Transporte bis zum Empfänger : </translation>
+    </message>
+    <message>
+        <source>Type of handling used : </source>
+        <translation>Art des Umschlags : </translation>
+    </message>
+    <message>
+        <source>Safety factor : </source>
+        <translation>Sicherheitsfaktor : </translation>
+    </message>
+    <message>
+        <source> TO 1</source>
+        <translation> ZU 1</translation>
+    </message>
+    <message>
+        <source>Board data : </source>
+        <translation>Papierdaten : </translation>
+    </message>
+</context>
+<context>
     <name>Comp1</name>
     <message>
         <source>Contents</source>
@@ -468,6 +563,163 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
     </message>
 </context>
 <context>
+    <name>CustomerLetter</name>
+    <message>
+        <source>Customer&apos;s Reference</source>
+        <translation>Zeichen des Kunden</translation>
+    </message>
+    <message>
+        <source> *** PLEASE TYPE ON HEADED PAPER &amp; SEND TO CUSTOMER WITH QUOTE ***</source>
+        <translation> *** BITTE AUF BRIEFPAPIER SCHREIBEN UND MIT DEM ANGEBOT SENDEN ***</translation>
+    </message>
+    <message>
+        <source>Dear</source>
+        <translation>Sehr geehrte Damen und Herren,</translation>
+    </message>
+    <message>
+        <source>Please find enclosed a quotation for specification number</source>
+        <translation>anbei erhalten Sie unser Angebot für die Spezifikation Nr.</translation>
+    </message>
+    <message>
+        <source>In calculating the  required  board  grade  for  the  pack  I used the </source>
+        <translation>Bei der Berechnung der erforderlichen Wellpappensorte für die Verpackung </translation>
+    </message>
+    <message>
+        <source>following information:</source>
+        <translation>bin ich von folgenden Angaben ausgegangen:</translation>
+    </message>
+    <message>
+        <source>Ref : </source>
+        <translation>Zeichen : </translation>
+    </message>
+    <message>
+        <source>Please see attached sheet for palletisation layout.</source>
+        <translation>Das Palettierschema finden Sie auf dem beiliegenden Blatt.</translation>
+    </message>
+    <message>
+        <source>Recommended minimum board ECT =</source>
+        <translation>Empfohlener Mindest-ECT der Wellpappe =</translation>
+    </message>
+    <message>
+        <source>Assuming that these  conditions  do  not  vary,  then  the pack should </source>
+        <translation>Unter der Annahme, dass diese Bedingungen gleich bleiben, sollte die </translation>
+    </message>
+    <message>
+        <source>provide the necessary compression strength.</source>
+        <translation>Verpackung den nötigen Stauchwiderstand bieten.</translation>
+    </message>
+    <message>
+        <source>Naturally, I have assumed that  standard, good warehousing and packing </source>
+        <translation>Selbstverständlich bin ich von üblichen, guten Lager- und Verpackungs-</translation>
+    </message>
+    <message>
+        <source>conditions and procedures will be used at all times.</source>
+        <translation>bedingungen und -verfahren zu jeder Zeit ausgegangen.</translation>
+    </message>
+    <message>
+        <source>The required board strength was calculated using the McKee method.</source>
+        <translation>Die erforderliche Festigkeit wurde nach der McKee-Formel berechnet.</translation>
+    </message>
+    <message>
+        <source>Please do not hesitate to contact me if you have any queries.</source>
+        <translation>Für Rückfragen stehe ich Ihnen gern zur Verfügung.</translation>
+    </message>
+    <message>
+        <source>                           Yours sincerely,</source>
+        <translation>                           Mit freundlichen Grüßen</translation>
+    </message>
+</context>
+<context>
+    <name>EstimationReport</name>
+    <message>
+        <source>Customer&apos;s Name</source>
+        <translation>Name des Kunden</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>                              COMPRESSION ESTIMATION</source>
+        <translation>                              STAUCHWIDERSTANDSABSCHÄTZUNG</translation>
+    </message>
+    <message>
+        <source>Cusomer : </source>
+        <translation>Kunde : </translation>
+    </message>
+    <message>
+        <source>Ref : </source>
+        <translation>Zeichen : </translation>
+    </message>
+    <message>
+        <source>Date : </source>
+        <translation>Datum : </translation>
+    </message>
+    <message>
+        <source>Notes on working perimeter/palletisation:</source>
+        <translation>Anmerkungen zu wirksamem Umfang/Palettierung:</translation>
+    </message>
+    <message>
+        <source>Other notes:</source>
+        <translation>Weitere Anmerkungen:</translation>
+    </message>
+    <message>
+        <source>Recommended Grade =</source>
+        <translation>Empfohlene Sorte =</translation>
+    </message>
+    <message>
+        <source>Minimum ECT=</source>
+        <translation>Mindest-ECT=</translation>
+    </message>
+    <message>
+        <source>Required ECT=</source>
+        <translation>Erford. ECT=</translation>
+    </message>
+    <message>
+        <source>Grade CFL=</source>
+        <translation>Sorten-BCT=</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>Required CFL=</source>
+        <translation>Erford. BCT=</translation>
+    </message>
+    <message>
+        <source>Grade safety factor = </source>
+        <translation>Sicherheitsfaktor der Sorte = </translation>
+    </message>
+    <message>
+        <source> to 1</source>
+        <translation> zu 1</translation>
+    </message>
+</context>
+<context>
+    <name>GradeSummary</name>
+    <message>
+        <source> Grade =</source>
+        <translation> Sorte =</translation>
+    </message>
+    <message>
+        <source>ECT =</source>
+        <translation>ECT =</translation>
+    </message>
+    <message>
+        <source>CFL =</source>
+        <translation>BCT =</translation>
+    </message>
+    <message>
+        <source>kg  } Grade safety factor =</source>
+        <translation>kg  } Sicherheitsfaktor der Sorte =</translation>
+    </message>
+    <message>
+        <source>to 1</source>
+        <translation>zu 1</translation>
+    </message>
+</context>
+<context>
     <name>NewCase</name>
     <message>
         <source>Case layers per pallet stack</source>
@@ -511,6 +763,13 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
     <message>
         <source>&quot;%1&quot; is not a number: decimals are written with a comma, as in 12,5.</source>
         <translation>„%1“ ist keine Zahl: Dezimalstellen werden mit Komma geschrieben, wie in 12,5.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDate</name>
+    <message>
+        <source>%1/%2/%3</source>
+        <translation>%1.%2.%3</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,101 @@ Pour des mesures en POUCES, faites précéder les chiffres de « I »</translati
     </message>
 </context>
 <context>
+    <name>CaseLines</name>
+    <message>
+        <source>Retail Pack Size :                    X             X</source>
+        <translation>Taille de l’unité de vente :          X             X</translation>
+    </message>
+    <message>
+        <source>Retail Pack Arrangement :             X             X</source>
+        <translation>Disposition des unités de vente :     X             X</translation>
+    </message>
+    <message>
+        <source>Case Internal Diamensions : </source>
+        <translation>Dimensions intérieures de la caisse : </translation>
+    </message>
+    <message>
+        <source>Working Perimeter :</source>
+        <translation>Périmètre utile :</translation>
+    </message>
+    <message>
+        <source>Pallet Pattern : </source>
+        <translation>Plan de chargement : </translation>
+    </message>
+    <message>
+        <source>Interlocking</source>
+        <translation>Croisé</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>En colonne</translation>
+    </message>
+    <message>
+        <source>Total Case Weight : </source>
+        <translation>Poids total de la caisse : </translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>Case layers per single pallet stack : </source>
+        <translation>Couches de caisses par pile de palettes : </translation>
+    </message>
+    <message>
+        <source>Number of pallet loads in stack : </source>
+        <translation>Nombre de palettes dans la pile : </translation>
+    </message>
+    <message>
+        <source>Pallet type : STD.  - 20 Kg</source>
+        <translation>Type de palette : STD.  - 20 kg</translation>
+    </message>
+    <message>
+        <source>Pallet type : </source>
+        <translation>Type de palette : </translation>
+    </message>
+    <message>
+        <source>Time under stacking load : </source>
+        <translation>Durée sous charge de gerbage : </translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>Print coverage : </source>
+        <translation>Couverture d’impression : </translation>
+    </message>
+    <message>
+        <source>Relative humidity conditions : </source>
+        <translation>Humidité relative : </translation>
+    </message>
+    <message>
+        <source>Percentage of total weight carried by product : </source>
+        <translation>Part de la charge portée par le produit : </translation>
+    </message>
+    <message>
+        <source>Number of trips to final destination : </source>
+        <translation>Nombre de trajets jusqu’au destinataire : </translation>
+    </message>
+    <message>
+        <source>Type of handling used : </source>
+        <translation>Type de manutention : </translation>
+    </message>
+    <message>
+        <source>Safety factor : </source>
+        <translation>Coefficient de sécurité : </translation>
+    </message>
+    <message>
+        <source> TO 1</source>
+        <translation> POUR 1</translation>
+    </message>
+    <message>
+        <source>Board data : </source>
+        <translation>Données papier : </translation>
+    </message>
+</context>
+<context>
     <name>Comp1</name>
     <message>
         <source>Contents</source>
@@ -468,6 +563,163 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
     </message>
 </context>
 <context>
+    <name>CustomerLetter</name>
+    <message>
+        <source>Customer&apos;s Reference</source>
+        <translation>Référence du client</translation>
+    </message>
+    <message>
+        <source> *** PLEASE TYPE ON HEADED PAPER &amp; SEND TO CUSTOMER WITH QUOTE ***</source>
+        <translation> *** À SAISIR SUR PAPIER À EN-TÊTE ET À ENVOYER AVEC LE DEVIS ***</translation>
+    </message>
+    <message>
+        <source>Dear</source>
+        <translation>Madame, Monsieur,</translation>
+    </message>
+    <message>
+        <source>Please find enclosed a quotation for specification number</source>
+        <translation>Veuillez trouver ci-joint notre offre pour la spécification n°</translation>
+    </message>
+    <message>
+        <source>In calculating the  required  board  grade  for  the  pack  I used the </source>
+        <translation>Pour calculer la qualité de carton nécessaire à l’emballage, je me suis </translation>
+    </message>
+    <message>
+        <source>following information:</source>
+        <translation>appuyé sur les données suivantes :</translation>
+    </message>
+    <message>
+        <source>Ref : </source>
+        <translation>Réf. : </translation>
+    </message>
+    <message>
+        <source>Please see attached sheet for palletisation layout.</source>
+        <translation>Le plan de palettisation figure sur la feuille jointe.</translation>
+    </message>
+    <message>
+        <source>Recommended minimum board ECT =</source>
+        <translation>ECT minimal recommandé du carton =</translation>
+    </message>
+    <message>
+        <source>Assuming that these  conditions  do  not  vary,  then  the pack should </source>
+        <translation>Si ces conditions ne varient pas, l’emballage devrait </translation>
+    </message>
+    <message>
+        <source>provide the necessary compression strength.</source>
+        <translation>offrir la résistance à la compression nécessaire.</translation>
+    </message>
+    <message>
+        <source>Naturally, I have assumed that  standard, good warehousing and packing </source>
+        <translation>J’ai naturellement supposé que de bonnes conditions et procédures </translation>
+    </message>
+    <message>
+        <source>conditions and procedures will be used at all times.</source>
+        <translation>d’entreposage et d’emballage seront appliquées en permanence.</translation>
+    </message>
+    <message>
+        <source>The required board strength was calculated using the McKee method.</source>
+        <translation>La résistance requise a été calculée selon la méthode de McKee.</translation>
+    </message>
+    <message>
+        <source>Please do not hesitate to contact me if you have any queries.</source>
+        <translation>Je reste à votre disposition pour toute question.</translation>
+    </message>
+    <message>
+        <source>                           Yours sincerely,</source>
+        <translation>                           Veuillez agréer mes salutations distinguées.</translation>
+    </message>
+</context>
+<context>
+    <name>EstimationReport</name>
+    <message>
+        <source>Customer&apos;s Name</source>
+        <translation>Nom du client</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>                              COMPRESSION ESTIMATION</source>
+        <translation>                              ESTIMATION DE LA COMPRESSION</translation>
+    </message>
+    <message>
+        <source>Cusomer : </source>
+        <translation>Client : </translation>
+    </message>
+    <message>
+        <source>Ref : </source>
+        <translation>Réf. : </translation>
+    </message>
+    <message>
+        <source>Date : </source>
+        <translation>Date : </translation>
+    </message>
+    <message>
+        <source>Notes on working perimeter/palletisation:</source>
+        <translation>Notes sur le périmètre utile et la palettisation :</translation>
+    </message>
+    <message>
+        <source>Other notes:</source>
+        <translation>Autres notes :</translation>
+    </message>
+    <message>
+        <source>Recommended Grade =</source>
+        <translation>Qualité recommandée =</translation>
+    </message>
+    <message>
+        <source>Minimum ECT=</source>
+        <translation>ECT minimal=</translation>
+    </message>
+    <message>
+        <source>Required ECT=</source>
+        <translation>ECT requis=</translation>
+    </message>
+    <message>
+        <source>Grade CFL=</source>
+        <translation>BCT qualité=</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>Required CFL=</source>
+        <translation>BCT requis=</translation>
+    </message>
+    <message>
+        <source>Grade safety factor = </source>
+        <translation>Coefficient de sécurité de la qualité = </translation>
+    </message>
+    <message>
+        <source> to 1</source>
+        <translation> pour 1</translation>
+    </message>
+</context>
+<context>
+    <name>GradeSummary</name>
+    <message>
+        <source> Grade =</source>
+        <translation> Qualité =</translation>
+    </message>
+    <message>
+        <source>ECT =</source>
+        <translation>ECT =</translation>
+    </message>
+    <message>
+        <source>CFL =</source>
+        <translation>BCT =</translation>
+    </message>
+    <message>
+        <source>kg  } Grade safety factor =</source>
+        <translation>kg  } Coefficient de sécurité de la qualité =</translation>
+    </message>
+    <message>
+        <source>to 1</source>
+        <translation>pour 1</translation>
+    </message>
+</context>
+<context>
     <name>NewCase</name>
     <message>
         <source>Case layers per pallet stack</source>
@@ -511,6 +763,13 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
     <message>
         <source>&quot;%1&quot; is not a number: decimals are written with a comma, as in 12,5.</source>
         <translation>« %1 » n’est pas un nombre : les décimales s’écrivent avec une virgule, comme dans 12,5.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDate</name>
+    <message>
+        <source>%1/%2/%3</source>
+        <translation>%1/%2/%3</translation>
     </message>
 </context>
 <context>
