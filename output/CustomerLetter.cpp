@@ -54,7 +54,7 @@ void PrintCustomerLetter(Dialogs& dialogs, const CaseData& data, SessionTexts& t
     document.Print({Tr("CustomerLetter", "Please do not hesitate to contact me if you have any queries.")});
     document.Print();
     document.Print({Tr("CustomerLetter", "                           Yours sincerely,")});
-    document.Holds("customer letter", texts.CustomerName);
+    document.Holds(Tr("CustomerLetter", "customer letter"), texts.CustomerName);
 
     if (const std::optional<PrintOutcome> outcome = document.End())
         ReportIfUnprinted(dialogs, *outcome);

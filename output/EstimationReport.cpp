@@ -69,7 +69,7 @@ void PrintEstimationReport(Dialogs& dialogs, const CaseData& data, SessionTexts&
     document.Print({Tr("EstimationReport", "Grade safety factor = "), shownSafetyFactor,
                     Tr("EstimationReport", " to 1")});
     PrintBasisLines(document, catalogue, method);
-    document.Holds("estimation report", texts.CustomerName);
+    document.Holds(Tr("EstimationReport", "estimation report"), texts.CustomerName);
 }
 
 } // namespace vantrel

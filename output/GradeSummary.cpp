@@ -18,7 +18,7 @@ void PrintGradeSummary(const CaseData& data, PrintDocument& document, const Cata
                     Tr("GradeSummary", "kg  } Grade safety factor ="),
                     PrintedNumber(GradeSafetyFactor(data, data.SafetyFactor)), Tr("GradeSummary", "to 1")});
     PrintBasisLines(document, catalogue, method);
-    document.Holds("grade summary");
+    document.Holds(Tr("GradeSummary", "grade summary"));
 }
 
 } // namespace vantrel

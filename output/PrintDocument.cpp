@@ -2,6 +2,7 @@
 
 #include "text/NumberText.h"
 #include "text/PrintText.h"
+#include "text/Translation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -88,9 +89,12 @@ std::string JobTitle(const std::vector<std::string>& printOuts, const std::strin
 {
     std::string title;
     for (std::size_t at = 0; at < printOuts.size(); ++at)
-        title += (at == 0 ? "" : at + 1 == printOuts.size() ? " and " : ", ") + printOuts[at];
+        title += (at == 0                      ? ""
+                  : at + 1 == printOuts.size() ? Tr("PrintDocument", " and ")
+                                               : ", ") +
+                 printOuts[at];
     if (title.empty())
-        title = "print-out";
+        title = Tr("PrintDocument", "print-out");
     title.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(title.front())));
     return customer.empty() ? title : title + " \u2013 " + customer;
 }

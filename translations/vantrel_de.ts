@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AdditionalNotes</name>
+    <message>
+        <source>additional notes</source>
+        <translation>Anmerkungen</translation>
+    </message>
+</context>
+<context>
     <name>CaseDimensions</name>
     <message>
         <source><byte value="xd"/>
@@ -628,6 +635,10 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
         <source>                           Yours sincerely,</source>
         <translation>                           Mit freundlichen Grüßen</translation>
     </message>
+    <message>
+        <source>customer letter</source>
+        <translation>Kundenbrief</translation>
+    </message>
 </context>
 <context>
     <name>EstimationReport</name>
@@ -695,6 +706,10 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
         <source> to 1</source>
         <translation> zu 1</translation>
     </message>
+    <message>
+        <source>estimation report</source>
+        <translation>Datenblatt</translation>
+    </message>
 </context>
 <context>
     <name>GradeSummary</name>
@@ -717,6 +732,10 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
     <message>
         <source>to 1</source>
         <translation>zu 1</translation>
+    </message>
+    <message>
+        <source>grade summary</source>
+        <translation>Sortenübersicht</translation>
     </message>
 </context>
 <context>
@@ -763,6 +782,17 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
     <message>
         <source>&quot;%1&quot; is not a number: decimals are written with a comma, as in 12,5.</source>
         <translation>„%1“ ist keine Zahl: Dezimalstellen werden mit Komma geschrieben, wie in 12,5.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDocument</name>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>print-out</source>
+        <translation>Ausdruck</translation>
     </message>
 </context>
 <context>

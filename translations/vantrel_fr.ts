@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AdditionalNotes</name>
+    <message>
+        <source>additional notes</source>
+        <translation>notes complémentaires</translation>
+    </message>
+</context>
+<context>
     <name>CaseDimensions</name>
     <message>
         <source><byte value="xd"/>
@@ -628,6 +635,10 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
         <source>                           Yours sincerely,</source>
         <translation>                           Veuillez agréer mes salutations distinguées.</translation>
     </message>
+    <message>
+        <source>customer letter</source>
+        <translation>lettre au client</translation>
+    </message>
 </context>
 <context>
     <name>EstimationReport</name>
@@ -695,6 +706,10 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
         <source> to 1</source>
         <translation> pour 1</translation>
     </message>
+    <message>
+        <source>estimation report</source>
+        <translation>fiche d’estimation</translation>
+    </message>
 </context>
 <context>
     <name>GradeSummary</name>
@@ -717,6 +732,10 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
     <message>
         <source>to 1</source>
         <translation>pour 1</translation>
+    </message>
+    <message>
+        <source>grade summary</source>
+        <translation>résumé de la qualité</translation>
     </message>
 </context>
 <context>
@@ -763,6 +782,17 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
     <message>
         <source>&quot;%1&quot; is not a number: decimals are written with a comma, as in 12,5.</source>
         <translation>« %1 » n’est pas un nombre : les décimales s’écrivent avec une virgule, comme dans 12,5.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDocument</name>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>print-out</source>
+        <translation>impression</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -188,6 +189,8 @@ protected:
             " XDG_RUNTIME_DIR=" + Quoted(home) + " XDG_CONFIG_HOME=" + Quoted(home / ".config") +
             " PATH=" + Quoted(std::string(HELP_FOLDER) + ":" + std::getenv("PATH")) +
             " LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen CUPS_SERVER=" + Quoted(socket) + " " + Quoted(DRIVER);
+        for (const std::string& step : language)
+            command += " " + Quoted(step);
         if (!caseAtStart.empty())
             command += " " + Quoted("case:" + caseAtStart);
         for (const std::string& step : beforeStartUp)
@@ -225,6 +228,7 @@ protected:
 
     static PrintServer* server;
     fs::path home;
+    Lines language;          // the language and number format it is started in
     Lines beforeStartUp;     // what the program asks before its first prompt
     std::string caseAtStart; // a case file opened in place of the prompts
     Lines startUp = StartUp;
@@ -348,6 +352,36 @@ TEST_F(PrintedJobs, ReportNotesAndLetterGoOutAsOneJob)
     const double column = (minimum[0].right - minimum[0].left) / 7.0;
     for (const Word& word : required)
         EXPECT_NEAR(word.left - minimum[0].left, 28 * column, 0.05 * column);
+}
+
+TEST_F(PrintedJobs, AGermanUsersReportIsInGermanWithDecimalCommas)
+{
+    language = {"language:de", "numbers:de_DE"};
+    startUp = {"answer:400",  "answer:300", "answer:250", "answer: 1400",
+               "answer:10,5", "answer:5",   "answer:30"};
+    Lines steps = Report;
+    steps.push_back("menu:mnuexit");
+    const ProgramRun run = Program(steps);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::vector<fs::path> jobs = NewJobs(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    const Lines lines = TextLines(jobs[0]);
+    EXPECT_TRUE(InOrder(lines, {"STAUCHWIDERSTANDSABSCHÄTZUNG", "Kunde : ACME LTD", "Zeichen : Q123/A",
+                                "Innenmaße des Kartons : 400 X 300 X 250", "Wirksamer Umfang : 1400 mm",
+                                "Palettierschema : Im Verband", "Gesamtgewicht des Kartons : 10,5 kg",
+                                "Sicherheitsfaktor : 2 ZU 1"}))
+        << ::testing::PrintToString(lines);
+    // The date in German order and marks, the grade's safety factor with a comma.
+    const auto starting = [&lines](const std::string& start) {
+        const auto line =
+            std::ranges::find_if(lines, [&](const std::string& each) { return each.starts_with(start); });
+        return line == lines.end() ? std::string() : line->substr(start.size());
+    };
+    const std::string date = starting("Datum : ");
+    EXPECT_TRUE(date.size() == 8 && date[2] == '.' && date[5] == '.') << date;
+    const std::string factor = starting("Sicherheitsfaktor der Sorte = ");
+    EXPECT_TRUE(factor.find(',') != std::string::npos && factor.ends_with(" zu 1")) << factor;
+    EXPECT_EQ(JobTitle(jobs[0]), "Datenblatt \u2013 ACME LTD");
 }
 
 const std::string RecalcQuestion =
