@@ -2,6 +2,7 @@
 
 #include "board/BoardStrength.h"
 #include "board/GradeSearch.h"
+#include "text/Translation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -33,10 +34,10 @@ void AddBuiltInFamilies(Catalogue& catalogue)
         {"7", 280, 420, {}},
         {"8", 300, 450, {}},
     });
-    const GradeTable* test1 = AddTable(catalogue, {" TEST 1", "T1", test12, true, {}});
-    const GradeTable* test2 = AddTable(catalogue, {" TEST 2", "T2", test12, true, {}});
+    const GradeTable* test1 = AddTable(catalogue, {TrNoop("Catalogue", " TEST 1"), "T1", test12, true, {}});
+    const GradeTable* test2 = AddTable(catalogue, {TrNoop("Catalogue", " TEST 2"), "T2", test12, true, {}});
     // The grade search offers 175 g/m² Test 3, which the corrugator runs as 150.
-    const GradeTable* test3 = AddTable(catalogue, {" TEST 3", "T3",
+    const GradeTable* test3 = AddTable(catalogue, {TrNoop("Catalogue", " TEST 3"), "T3",
                                                    Grades({{"0", 115, 100, "T4"},
                                                            {"1", 117, 110, {}},
                                                            {"2", 125, 120, {}},
@@ -47,7 +48,7 @@ void AddBuiltInFamilies(Catalogue& catalogue)
                                                            {"7", 280, 350, {}},
                                                            {"8", 300, 375, {}}}),
                                                    false, GrammageAlias{175, 150}});
-    const GradeTable* kraft = AddTable(catalogue, {" KRAFT",
+    const GradeTable* kraft = AddTable(catalogue, {TrNoop("Catalogue", " KRAFT"),
                                                    "K",
                                                    Grades({{"1", 115, 135, {}},
                                                            {"2", 125, 150, {}},
@@ -60,7 +61,7 @@ void AddBuiltInFamilies(Catalogue& catalogue)
                                                            {"9", 300, 420, {}}}),
                                                    false,
                                                    {}});
-    const GradeTable* mottledWhiteKraft = AddTable(catalogue, {" Mottled White Kraft",
+    const GradeTable* mottledWhiteKraft = AddTable(catalogue, {TrNoop("Catalogue", " Mottled White Kraft"),
                                                                "MWK",
                                                                Grades({{"0", 115, std::nullopt, {}},
                                                                        {"1", 125, 150, {}},
@@ -71,12 +72,12 @@ void AddBuiltInFamilies(Catalogue& catalogue)
                                                                false,
                                                                {}});
     const GradeTable* mottledWhiteTest =
-        AddTable(catalogue, {" Mottled White Test",
+        AddTable(catalogue, {TrNoop("Catalogue", " Mottled White Test"),
                              "MWT",
                              Grades({{"1", 125, 140, {}}, {"2", 140, 170, {}}, {"3", 150, 180, {}}}),
                              false,
                              {}});
-    const GradeTable* whiteTopKraft = AddTable(catalogue, {" White Top Kraft",
+    const GradeTable* whiteTopKraft = AddTable(catalogue, {TrNoop("Catalogue", " White Top Kraft"),
                                                            "WTK",
                                                            Grades({{"0", 115, std::nullopt, {}},
                                                                    {"1", 125, 160, {}},
@@ -86,7 +87,7 @@ void AddBuiltInFamilies(Catalogue& catalogue)
                                                                    {"5", 200, 310, {}}}),
                                                            false,
                                                            {}});
-    const GradeTable* whiteTopTest = AddTable(catalogue, {" White Top Test",
+    const GradeTable* whiteTopTest = AddTable(catalogue, {TrNoop("Catalogue", " White Top Test"),
                                                           "WTT",
                                                           Grades({{"0", 115, std::nullopt, {}},
                                                                   {"1", 120, std::nullopt, {}},
@@ -94,7 +95,7 @@ void AddBuiltInFamilies(Catalogue& catalogue)
                                                                   {"3", 150, 180, {}}}),
                                                           false,
                                                           {}});
-    const GradeTable* fullyBleachedKraft = AddTable(catalogue, {" Fully Bleached Kraft",
+    const GradeTable* fullyBleachedKraft = AddTable(catalogue, {TrNoop("Catalogue", " Fully Bleached Kraft"),
                                                                 "FBK",
                                                                 Grades({{"1", 120, std::nullopt, {}},
                                                                         {"2", 140, std::nullopt, {}},
@@ -103,17 +104,20 @@ void AddBuiltInFamilies(Catalogue& catalogue)
                                                                         {"5", 200, std::nullopt, {}}}),
                                                                 false,
                                                                 {}});
-    const GradeTable* chip = AddTable(
-        catalogue,
-        {" CHIP", "C", Grades({{"0", 115, 100, {}}, {"1", 140, 125, {}}, {"2", 186, 200, {}}}), false, {}});
+    const GradeTable* chip =
+        AddTable(catalogue, {TrNoop("Catalogue", " CHIP"),
+                             "C",
+                             Grades({{"0", 115, 100, {}}, {"1", 140, 125, {}}, {"2", 186, 200, {}}}),
+                             false,
+                             {}});
     const GradeTable* recycledFluting = AddTable(
         catalogue,
-        {" Fully Recycled Fluting",
+        {TrNoop("Catalogue", " Fully Recycled Fluting"),
          "FR",
          Grades({{"1", 105, 220, {}}, {"2", 112, 235, {}}, {"3", 127, 260, {}}, {"4", 150, 350, {}}}),
          false,
          {}});
-    const GradeTable* semiChemFluting = AddTable(catalogue, {" Semi-Chem Fluting",
+    const GradeTable* semiChemFluting = AddTable(catalogue, {TrNoop("Catalogue", " Semi-Chem Fluting"),
                                                              "S/C",
                                                              Grades({{"1", 105, 220, {}},
                                                                      {"2", 112, 250, {}},
@@ -125,7 +129,7 @@ void AddBuiltInFamilies(Catalogue& catalogue)
                                                              false,
                                                              {}});
 
-    const std::string fluteWeight = "FLUTE WEIGHT";
+    const std::string fluteWeight = TrNoop("Catalogue", "FLUTE WEIGHT");
     catalogue.families = {
         {"T1", {}, test1},
         {"T2", {}, test2},
@@ -148,27 +152,27 @@ void AddBuiltInMenus(Catalogue& catalogue)
     catalogue.fluteMenu = {{},
                            2,
                            2,
-                           {{"1", "B  Flute", "B"},
-                            {"2", "C  Flute", "C"},
-                            {"3", "BC  Flute", "BC"},
-                            {"4", "A  Flute", {}},
-                            {"5", "E  Flute", "E"},
-                            {"6", "BA Flute", {}}}};
+                           {{"1", TrNoop("Catalogue", "B  Flute"), "B"},
+                            {"2", TrNoop("Catalogue", "C  Flute"), "C"},
+                            {"3", TrNoop("Catalogue", "BC  Flute"), "BC"},
+                            {"4", TrNoop("Catalogue", "A  Flute"), {}},
+                            {"5", TrNoop("Catalogue", "E  Flute"), "E"},
+                            {"6", TrNoop("Catalogue", "BA Flute"), {}}}};
     catalogue.linerMenu = {{},
                            1,
                            2,
-                           {{"1", "Test 1", "T1"},
-                            {"2", "Test 2", "T2"},
-                            {"3", "Test 3", "T3"},
-                            {"4", "Test 4", "T4"},
-                            {"5", "Kraft", "K"},
+                           {{"1", TrNoop("Catalogue", "Test 1"), "T1"},
+                            {"2", TrNoop("Catalogue", "Test 2"), "T2"},
+                            {"3", TrNoop("Catalogue", "Test 3"), "T3"},
+                            {"4", TrNoop("Catalogue", "Test 4"), "T4"},
+                            {"5", TrNoop("Catalogue", "Kraft"), "K"},
                             {"6", "MWK", "MWK"},
                             {"7", "MWT", "MWT"},
                             {"8", "WTK", "WTK"},
                             {"9", "WTT", "WTT"},
                             {"0", "FBK", "FBK"},
-                            {"A", "Chip", "C"}}};
-    catalogue.flutingMenu = {"Fluting", 1, 1, {{"1", "FR", "FR"}, {"2", "S/C", "S/C"}}};
+                            {"A", TrNoop("Catalogue", "Chip"), "C"}}};
+    catalogue.flutingMenu = {TrNoop("Catalogue", "Fluting"), 1, 1, {{"1", "FR", "FR"}, {"2", "S/C", "S/C"}}};
 }
 
 Catalogue MakeBuiltIn()
@@ -235,14 +239,16 @@ std::string CatalogueTitle(const Catalogue& catalogue)
     return catalogue.date.empty() ? catalogue.name : catalogue.name + ", " + catalogue.date;
 }
 
+// A built-in menu's texts in the user's language; a catalogue's own as it
+// writes them, unless they are the built-in ones.
 std::string MenuText(const NumberedMenu& menu)
 {
-    std::string text = menu.heading;
+    std::string text = menu.heading.empty() ? std::string() : Tr("Catalogue", menu.heading.c_str());
     for (std::size_t index = 0; index < menu.entries.size(); ++index) {
         if (index > 0 || !menu.heading.empty())
             text += "\r\n";
         text.append(static_cast<std::size_t>(index == 0 ? menu.firstIndent : menu.indent), ' ');
-        text += menu.entries[index].key + " - " + menu.entries[index].text;
+        text += menu.entries[index].key + " - " + Tr("Catalogue", menu.entries[index].text.c_str());
     }
     return text;
 }

@@ -1,6 +1,7 @@
 #include "board/PaperGrades.h"
 
 #include "board/Catalogue.h"
+#include "text/Translation.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ const GradeFamily* FindGradeFamily(std::string_view code, const Catalogue& catal
 
 std::string MenuText(const GradeTable& table)
 {
-    std::string text(table.title);
+    std::string text = Tr("Catalogue", table.title.c_str());
     for (const PaperGrade& grade : table.grades) {
         const auto abbreviation = grade.abbreviation.empty() ? table.abbreviation : grade.abbreviation;
         text += "\r\n ";

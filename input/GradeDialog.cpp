@@ -6,6 +6,7 @@
 #include "input/BoardChoice.h"
 #include "platform/Dialogs.h"
 #include "text/NumberText.h"
+#include "text/Translation.h"
 
 #include <algorithm>
 #include <string>
@@ -15,9 +16,17 @@ namespace {
 
 std::string FluteMenu(const CaseData& data, const Catalogue& catalogue)
 {
-    return "I/D: " + NumberText(data.CaseLength) + " X " + NumberText(data.CaseWidth) + " X " +
-           NumberText(data.CaseDepth) + "\r\n Working perimeter =" + NumberText(data.CalcPerimeter) +
-           "mm\r\n\r\n" + MenuText(catalogue.fluteMenu);
+    return WithArgs(Tr("GradeDialog", "I/D: %1 X %2 X %3\r\n Working perimeter =%4mm\r\n\r\n"),
+                    {NumberText(data.CaseLength), NumberText(data.CaseWidth), NumberText(data.CaseDepth),
+                     NumberText(data.CalcPerimeter)}) +
+           MenuText(catalogue.fluteMenu);
+}
+
+// A family's prompt title in the user's language.
+std::string PromptTitle(const GradeFamily& family)
+{
+    return family.promptTitle.empty() ? std::string()
+                                      : Tr("Catalogue", std::string(family.promptTitle).c_str());
 }
 
 bool HoldsAnyCrushValue(const GradeTable& table)
@@ -40,9 +49,10 @@ const GradeFamily& ChooseFamily(Dialogs& dialogs, const NumberedMenu& menu, cons
         const GradeFamily& family = *found;
         if (HoldsAnyCrushValue(*family.table))
             return family;
-        dialogs.ShowMessage("No crush values are held for" + std::string(family.table->title) +
-                                ". Please choose another paper.",
-                            MessageStyle::OkExclamation, title);
+        dialogs.ShowMessage(
+            WithArgs(Tr("GradeDialog", "No crush values are held for%1. Please choose another paper."),
+                     {Tr("Catalogue", family.table->title.c_str())}),
+            MessageStyle::OkExclamation, title);
     }
 }
 
@@ -63,8 +73,7 @@ void SelectGrade(Dialogs& dialogs, const GradeFamily& family, float& weight, flo
     const GradeTable& table = *family.table;
     const std::string menu = MenuText(table);
     for (;;) {
-        const PaperGrade* grade =
-            FindGrade(table, dialogs.PromptText(menu, std::string(family.promptTitle), ""));
+        const PaperGrade* grade = FindGrade(table, dialogs.PromptText(menu, PromptTitle(family), ""));
         if (!grade)
             continue;
         float chosenWeight = grade->grammage;
@@ -72,9 +81,10 @@ void SelectGrade(Dialogs& dialogs, const GradeFamily& family, float& weight, flo
             weight = chosenWeight;
             return;
         }
-        dialogs.ShowMessage("No crush value is held for " + std::to_string(int(grade->grammage)) + " " +
-                                std::string(family.code) + ". Please choose another grade.",
-                            MessageStyle::OkExclamation, std::string(family.promptTitle));
+        dialogs.ShowMessage(
+            WithArgs(Tr("GradeDialog", "No crush value is held for %1 %2. Please choose another grade."),
+                     {std::to_string(int(grade->grammage)), family.code}),
+            MessageStyle::OkExclamation, PromptTitle(family));
     }
 }
 
@@ -82,7 +92,8 @@ Flow ChooseBoardGrade(Dialogs& dialogs, CaseData& data, const Catalogue& catalog
 {
     BoardChoice board;
     for (;;) {
-        const std::string answer = dialogs.PromptText(FluteMenu(data, catalogue), "FLUTE TYPE", "");
+        const std::string answer =
+            dialogs.PromptText(FluteMenu(data, catalogue), Tr("GradeDialog", "FLUTE TYPE"), "");
         if (IsAnswer(answer, "R"))
             return Flow::Continue;
         if (IsAnswer(answer, "Q"))
@@ -93,11 +104,12 @@ Flow ChooseBoardGrade(Dialogs& dialogs, CaseData& data, const Catalogue& catalog
         }
     }
 
-    board.outer = ChoosePaper(dialogs, catalogue.linerMenu, "OUTER LINER", catalogue);
-    board.inner = ChoosePaper(dialogs, catalogue.linerMenu, "INNER LINER", catalogue);
-    board.fluting = ChoosePaper(dialogs, catalogue.flutingMenu, "Flute Type", catalogue);
+    board.outer = ChoosePaper(dialogs, catalogue.linerMenu, Tr("GradeDialog", "OUTER LINER"), catalogue);
+    board.inner = ChoosePaper(dialogs, catalogue.linerMenu, Tr("GradeDialog", "INNER LINER"), catalogue);
+    board.fluting = ChoosePaper(dialogs, catalogue.flutingMenu, Tr("GradeDialog", "Flute Type"), catalogue);
     if (board.flute == catalogue.doubleWallFlute)
-        board.centre = ChoosePaper(dialogs, catalogue.linerMenu, "CENTRE LINER", catalogue);
+        board.centre =
+            ChoosePaper(dialogs, catalogue.linerMenu, Tr("GradeDialog", "CENTRE LINER"), catalogue);
     ApplyBoardChoice(data, board, catalogue);
     return Flow::Continue;
 }

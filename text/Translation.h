@@ -20,6 +20,13 @@ void InstallTranslation(Translation translation);
 // each call as it finds QCoreApplication::translate.
 std::string Tr(const char* context, const char* source);
 
+// Marks a text for translation where it is defined, to be put through Tr
+// where it is shown; lupdate finds it as it finds QT_TRANSLATE_NOOP.
+constexpr const char* TrNoop(const char* /*context*/, const char* source)
+{
+    return source;
+}
+
 // `text` with %1, %2, ... replaced by `args` in turn, as QString::arg does,
 // so that a translation puts the figures where its language wants them.
 std::string WithArgs(std::string text, std::initializer_list<std::string_view> args);

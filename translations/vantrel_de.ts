@@ -163,6 +163,113 @@ Für Maße in ZOLL stellen Sie den Zahlen ein &apos;I&apos; voran</translation>
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source> TEST 1</source>
+        <translation> TESTLINER 1</translation>
+    </message>
+    <message>
+        <source> TEST 2</source>
+        <translation> TESTLINER 2</translation>
+    </message>
+    <message>
+        <source> TEST 3</source>
+        <translation> TESTLINER 3</translation>
+    </message>
+    <message>
+        <source> KRAFT</source>
+        <translation> KRAFTLINER</translation>
+    </message>
+    <message>
+        <source> Mottled White Kraft</source>
+        <translation> Kraftliner weiß meliert</translation>
+    </message>
+    <message>
+        <source> Mottled White Test</source>
+        <translation> Testliner weiß meliert</translation>
+    </message>
+    <message>
+        <source> White Top Kraft</source>
+        <translation> Kraftliner weiß gedeckt</translation>
+    </message>
+    <message>
+        <source> White Top Test</source>
+        <translation> Testliner weiß gedeckt</translation>
+    </message>
+    <message>
+        <source> Fully Bleached Kraft</source>
+        <translation> Kraftliner vollgebleicht</translation>
+    </message>
+    <message>
+        <source> CHIP</source>
+        <translation> SCHRENZ</translation>
+    </message>
+    <message>
+        <source> Fully Recycled Fluting</source>
+        <translation> Wellenstoff (Recycling)</translation>
+    </message>
+    <message>
+        <source> Semi-Chem Fluting</source>
+        <translation> Halbzellstoff-Wellenpapier</translation>
+    </message>
+    <message>
+        <source>FLUTE WEIGHT</source>
+        <translation>FLÄCHENGEWICHT WELLE</translation>
+    </message>
+    <message>
+        <source>B  Flute</source>
+        <translation>Welle B</translation>
+    </message>
+    <message>
+        <source>C  Flute</source>
+        <translation>Welle C</translation>
+    </message>
+    <message>
+        <source>BC  Flute</source>
+        <translation>Welle BC</translation>
+    </message>
+    <message>
+        <source>A  Flute</source>
+        <translation>Welle A</translation>
+    </message>
+    <message>
+        <source>E  Flute</source>
+        <translation>Welle E</translation>
+    </message>
+    <message>
+        <source>BA Flute</source>
+        <translation>Welle BA</translation>
+    </message>
+    <message>
+        <source>Test 1</source>
+        <translation>Testliner 1</translation>
+    </message>
+    <message>
+        <source>Test 2</source>
+        <translation>Testliner 2</translation>
+    </message>
+    <message>
+        <source>Test 3</source>
+        <translation>Testliner 3</translation>
+    </message>
+    <message>
+        <source>Test 4</source>
+        <translation>Testliner 4</translation>
+    </message>
+    <message>
+        <source>Kraft</source>
+        <translation>Kraftliner</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>Schrenz</translation>
+    </message>
+    <message>
+        <source>Fluting</source>
+        <translation>Wellenpapier</translation>
+    </message>
+</context>
+<context>
     <name>Comp1</name>
     <message>
         <source>Contents</source>
@@ -709,6 +816,47 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
     <message>
         <source>estimation report</source>
         <translation>Datenblatt</translation>
+    </message>
+</context>
+<context>
+    <name>GradeDialog</name>
+    <message>
+        <source>I/D: %1 X %2 X %3<byte value="xd"/>
+ Working perimeter =%4mm<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Innen: %1 X %2 X %3<byte value="xd"/>
+ Wirksamer Umfang =%4mm<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>No crush values are held for%1. Please choose another paper.</source>
+        <translation>Für%1 sind keine Stauchwerte hinterlegt. Bitte wählen Sie ein anderes Papier.</translation>
+    </message>
+    <message>
+        <source>No crush value is held for %1 %2. Please choose another grade.</source>
+        <translation>Für %1 %2 ist kein Stauchwert hinterlegt. Bitte wählen Sie eine andere Sorte.</translation>
+    </message>
+    <message>
+        <source>FLUTE TYPE</source>
+        <translation>WELLENART</translation>
+    </message>
+    <message>
+        <source>OUTER LINER</source>
+        <translation>AUSSENDECKE</translation>
+    </message>
+    <message>
+        <source>INNER LINER</source>
+        <translation>INNENDECKE</translation>
+    </message>
+    <message>
+        <source>Flute Type</source>
+        <translation>Wellenpapier</translation>
+    </message>
+    <message>
+        <source>CENTRE LINER</source>
+        <translation>MITTELDECKE</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,113 @@ Pour des mesures en POUCES, faites précéder les chiffres de « I »</translati
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source> TEST 1</source>
+        <translation> TESTLINER 1</translation>
+    </message>
+    <message>
+        <source> TEST 2</source>
+        <translation> TESTLINER 2</translation>
+    </message>
+    <message>
+        <source> TEST 3</source>
+        <translation> TESTLINER 3</translation>
+    </message>
+    <message>
+        <source> KRAFT</source>
+        <translation> KRAFTLINER</translation>
+    </message>
+    <message>
+        <source> Mottled White Kraft</source>
+        <translation> Kraft blanc moucheté</translation>
+    </message>
+    <message>
+        <source> Mottled White Test</source>
+        <translation> Test blanc moucheté</translation>
+    </message>
+    <message>
+        <source> White Top Kraft</source>
+        <translation> Kraft à couche blanche</translation>
+    </message>
+    <message>
+        <source> White Top Test</source>
+        <translation> Test à couche blanche</translation>
+    </message>
+    <message>
+        <source> Fully Bleached Kraft</source>
+        <translation> Kraft entièrement blanchi</translation>
+    </message>
+    <message>
+        <source> CHIP</source>
+        <translation> CARTON GRIS</translation>
+    </message>
+    <message>
+        <source> Fully Recycled Fluting</source>
+        <translation> Cannelure 100 % recyclée</translation>
+    </message>
+    <message>
+        <source> Semi-Chem Fluting</source>
+        <translation> Cannelure mi-chimique</translation>
+    </message>
+    <message>
+        <source>FLUTE WEIGHT</source>
+        <translation>GRAMMAGE CANNELURE</translation>
+    </message>
+    <message>
+        <source>B  Flute</source>
+        <translation>Cannelure B</translation>
+    </message>
+    <message>
+        <source>C  Flute</source>
+        <translation>Cannelure C</translation>
+    </message>
+    <message>
+        <source>BC  Flute</source>
+        <translation>Cannelure BC</translation>
+    </message>
+    <message>
+        <source>A  Flute</source>
+        <translation>Cannelure A</translation>
+    </message>
+    <message>
+        <source>E  Flute</source>
+        <translation>Cannelure E</translation>
+    </message>
+    <message>
+        <source>BA Flute</source>
+        <translation>Cannelure BA</translation>
+    </message>
+    <message>
+        <source>Test 1</source>
+        <translation>Testliner 1</translation>
+    </message>
+    <message>
+        <source>Test 2</source>
+        <translation>Testliner 2</translation>
+    </message>
+    <message>
+        <source>Test 3</source>
+        <translation>Testliner 3</translation>
+    </message>
+    <message>
+        <source>Test 4</source>
+        <translation>Testliner 4</translation>
+    </message>
+    <message>
+        <source>Kraft</source>
+        <translation>Kraftliner</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>Carton gris</translation>
+    </message>
+    <message>
+        <source>Fluting</source>
+        <translation>Cannelure</translation>
+    </message>
+</context>
+<context>
     <name>Comp1</name>
     <message>
         <source>Contents</source>
@@ -709,6 +816,47 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
     <message>
         <source>estimation report</source>
         <translation>fiche d’estimation</translation>
+    </message>
+</context>
+<context>
+    <name>GradeDialog</name>
+    <message>
+        <source>I/D: %1 X %2 X %3<byte value="xd"/>
+ Working perimeter =%4mm<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Int. : %1 X %2 X %3<byte value="xd"/>
+ Périmètre utile =%4mm<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>No crush values are held for%1. Please choose another paper.</source>
+        <translation>Aucune valeur d’écrasement n’est connue pour%1. Choisissez un autre papier.</translation>
+    </message>
+    <message>
+        <source>No crush value is held for %1 %2. Please choose another grade.</source>
+        <translation>Aucune valeur d’écrasement n’est connue pour %1 %2. Choisissez un autre grammage.</translation>
+    </message>
+    <message>
+        <source>FLUTE TYPE</source>
+        <translation>TYPE DE CANNELURE</translation>
+    </message>
+    <message>
+        <source>OUTER LINER</source>
+        <translation>COUVERTURE EXTÉRIEURE</translation>
+    </message>
+    <message>
+        <source>INNER LINER</source>
+        <translation>COUVERTURE INTÉRIEURE</translation>
+    </message>
+    <message>
+        <source>Flute Type</source>
+        <translation>Papier de cannelure</translation>
+    </message>
+    <message>
+        <source>CENTRE LINER</source>
+        <translation>COUVERTURE CENTRALE</translation>
     </message>
 </context>
 <context>

@@ -2,9 +2,12 @@
 // system's preferred languages, and installed for the windows, the core's
 // texts and Qt's own dialogs; and the number format, apart from it.
 #include "platform/qt/InterfaceLanguage.h"
+#include "board/Catalogue.h"
+#include "input/GradeDialog.h"
 #include "platform/qt/UserNumbers.h"
 #include "support/DecimalComma.h"
 #include "support/MainWindowFixture.h"
+#include "support/ScriptedDialogs.h"
 #include "text/Translation.h"
 
 #include <QCoreApplication>
@@ -68,6 +71,24 @@ TEST(InterfaceLanguage, NumbersFollowTheirLocaleApartFromTheLanguage)
     EXPECT_EQ(NumberFormatOf(QLocale(QStringLiteral("de_CH"))).decimal, '.');
     EXPECT_EQ(NumberFormatOf(QLocale(QStringLiteral("en_GB"))).decimal, '.');
     EXPECT_EQ(NumberFormatOf(QLocale::c()).decimal, '.');
+}
+
+TEST(InterfaceLanguage, TheGradeDialogsMenusSpeakGerman)
+{
+    const InstalledLanguage german(QStringLiteral("de"));
+    // B flute; 175 Kraft outside, 280 Test 3 inside; 105 recycled fluting.
+    test::ScriptedDialogs dialogs({"1", "5", "5", "3", "7", "1", "1"});
+    CaseData data;
+    ASSERT_EQ(ChooseBoardGrade(dialogs, data, BuiltInCatalogue()), Flow::Continue);
+    EXPECT_TRUE(dialogs.ScriptDone());
+    EXPECT_EQ(dialogs.PromptTitles(), (std::vector<std::string>{"WELLENART", "AUSSENDECKE", "", "INNENDECKE",
+                                                                "", "Wellenpapier", "FLÄCHENGEWICHT WELLE"}));
+    EXPECT_TRUE(dialogs.prompts[0].text.starts_with("Innen: ")) << dialogs.prompts[0].text;
+    EXPECT_NE(dialogs.prompts[0].text.find("1 - Welle B"), std::string::npos) << dialogs.prompts[0].text;
+    EXPECT_NE(dialogs.prompts[1].text.find("5 - Kraftliner"), std::string::npos) << dialogs.prompts[1].text;
+    EXPECT_TRUE(dialogs.prompts[2].text.starts_with(" KRAFTLINER\r\n")) << dialogs.prompts[2].text;
+    EXPECT_EQ(data.OuterLinerWeight, 175);
+    EXPECT_EQ(data.InnerLinerType, "T3");
 }
 
 // The main window built with a language installed.
