@@ -2,6 +2,7 @@
 
 #include "board/PalletMetrics.h"
 #include "text/NumberText.h"
+#include "text/Translation.h"
 
 namespace vantrel {
 
@@ -9,13 +10,16 @@ MoreDetailsTexts ComposeMoreDetailsTexts(const CaseData& data, const Catalogue& 
 {
     const PalletMetrics metrics = CalcPalletMetrics(data, catalogue);
     return {
-        .LblLW = "L/W = " + NumberText(metrics.LengthToWidth),
-        .LblPD = "Wrk P / D = " + NumberText(metrics.PerimeterToDepth),
-        .LblSHgt = "Approx Stack Height =" + NumberText(metrics.StackHeight) + "  (" +
-                   PlainNumberText(metrics.StackHeightWithPallet) + " with pallet)",
-        .LblSFstd = "Standard SF = " + NumberText(metrics.StandardSafetyFactor),
-        .LblSF5 = "Simple SF (Optimum 5 to 1 min) =" + NumberText(metrics.SimpleSafetyFactor),
-        .LblMPal = "Max Possible No. per pallet (1200x1000)=" + NumberText(metrics.CasesPerPallet),
+        .LblLW = Tr("MoreDetailsTexts", "L/W = ") + NumberText(metrics.LengthToWidth),
+        .LblPD = Tr("MoreDetailsTexts", "Wrk P / D = ") + NumberText(metrics.PerimeterToDepth),
+        .LblSHgt =
+            WithArgs(Tr("MoreDetailsTexts", "Approx Stack Height =%1  (%2 with pallet)"),
+                     {NumberText(metrics.StackHeight), PlainNumberText(metrics.StackHeightWithPallet)}),
+        .LblSFstd = Tr("MoreDetailsTexts", "Standard SF = ") + NumberText(metrics.StandardSafetyFactor),
+        .LblSF5 = Tr("MoreDetailsTexts", "Simple SF (Optimum 5 to 1 min) =") +
+                  NumberText(metrics.SimpleSafetyFactor),
+        .LblMPal = Tr("MoreDetailsTexts", "Max Possible No. per pallet (1200x1000)=") +
+                   NumberText(metrics.CasesPerPallet),
     };
 }
 

@@ -887,6 +887,33 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
     </message>
 </context>
 <context>
+    <name>MoreDetailsTexts</name>
+    <message>
+        <source>L/W = </source>
+        <translation>L/B = </translation>
+    </message>
+    <message>
+        <source>Wrk P / D = </source>
+        <translation>Wirks. U / H = </translation>
+    </message>
+    <message>
+        <source>Approx Stack Height =%1  (%2 with pallet)</source>
+        <translation>Stapelhöhe etwa =%1  (%2 mit Palette)</translation>
+    </message>
+    <message>
+        <source>Standard SF = </source>
+        <translation>Standard-SF = </translation>
+    </message>
+    <message>
+        <source>Simple SF (Optimum 5 to 1 min) =</source>
+        <translation>Einfacher SF (optimal mind. 5 zu 1) =</translation>
+    </message>
+    <message>
+        <source>Max Possible No. per pallet (1200x1000)=</source>
+        <translation>Höchstzahl je Palette (1200x1000)=</translation>
+    </message>
+</context>
+<context>
     <name>NewCase</name>
     <message>
         <source>Case layers per pallet stack</source>
@@ -970,6 +997,90 @@ Trotzdem drucken?</translation>
     <message>
         <source>pallet weight (kg)</source>
         <translation>Palettengewicht (kg)</translation>
+    </message>
+</context>
+<context>
+    <name>about</name>
+    <message>
+        <source>About Vantrel</source>
+        <translation>Über Vantrel</translation>
+    </message>
+    <message>
+        <source>Board data from %1</source>
+        <translation>Papierdaten aus %1</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+</context>
+<context>
+    <name>about2</name>
+    <message>
+        <source>About Vantrel</source>
+        <translation>Über Vantrel</translation>
+    </message>
+</context>
+<context>
+    <name>caddDet</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Additional Notes</source>
+        <translation>Zusätzliche Anmerkungen</translation>
+    </message>
+</context>
+<context>
+    <name>cdet</name>
+    <message>
+        <source>L/W</source>
+        <translation>L/B</translation>
+    </message>
+    <message>
+        <source>Wrk P / D</source>
+        <translation>Wirks. U / H</translation>
+    </message>
+    <message>
+        <source>Approx stack height=</source>
+        <translation>Stapelhöhe etwa=</translation>
+    </message>
+    <message>
+        <source>SF (Standard) =</source>
+        <translation>SF (Standard) =</translation>
+    </message>
+    <message>
+        <source>SF (Simple 5 to 1) =</source>
+        <translation>SF (einfach 5 zu 1) =</translation>
+    </message>
+    <message>
+        <source>Max Possible No. per pallet (1200x1000)=</source>
+        <translation>Höchstzahl je Palette (1200x1000)=</translation>
+    </message>
+    <message>
+        <source>Ratio of Length to Width (OK below 3)</source>
+        <translation>Verhältnis Länge zu Breite (in Ordnung unter 3)</translation>
+    </message>
+    <message>
+        <source>Ratio of Working Perimeter to Depth (OK below 12)</source>
+        <translation>Verhältnis wirksamer Umfang zu Höhe (in Ordnung unter 12)</translation>
+    </message>
+    <message>
+        <source>Usual maximum stack height is 1500mm inc. pallet.</source>
+        <translation>Übliche größte Stapelhöhe: 1500 mm mit Palette.</translation>
+    </message>
+    <message>
+        <source>More Details</source>
+        <translation>Weitere Angaben</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

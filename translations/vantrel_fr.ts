@@ -887,6 +887,33 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
     </message>
 </context>
 <context>
+    <name>MoreDetailsTexts</name>
+    <message>
+        <source>L/W = </source>
+        <translation>L/l = </translation>
+    </message>
+    <message>
+        <source>Wrk P / D = </source>
+        <translation>Pér. u. / H = </translation>
+    </message>
+    <message>
+        <source>Approx Stack Height =%1  (%2 with pallet)</source>
+        <translation>Hauteur de pile env. =%1  (%2 avec palette)</translation>
+    </message>
+    <message>
+        <source>Standard SF = </source>
+        <translation>CS standard = </translation>
+    </message>
+    <message>
+        <source>Simple SF (Optimum 5 to 1 min) =</source>
+        <translation>CS simple (optimum 5 pour 1 min.) =</translation>
+    </message>
+    <message>
+        <source>Max Possible No. per pallet (1200x1000)=</source>
+        <translation>Nombre max. par palette (1200x1000)=</translation>
+    </message>
+</context>
+<context>
     <name>NewCase</name>
     <message>
         <source>Case layers per pallet stack</source>
@@ -970,6 +997,90 @@ L’imprimer quand même ?</translation>
     <message>
         <source>pallet weight (kg)</source>
         <translation>poids de la palette (kg)</translation>
+    </message>
+</context>
+<context>
+    <name>about</name>
+    <message>
+        <source>About Vantrel</source>
+        <translation>À propos de Vantrel</translation>
+    </message>
+    <message>
+        <source>Board data from %1</source>
+        <translation>Données papier de %1</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+</context>
+<context>
+    <name>about2</name>
+    <message>
+        <source>About Vantrel</source>
+        <translation>À propos de Vantrel</translation>
+    </message>
+</context>
+<context>
+    <name>caddDet</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Additional Notes</source>
+        <translation>Notes complémentaires</translation>
+    </message>
+</context>
+<context>
+    <name>cdet</name>
+    <message>
+        <source>L/W</source>
+        <translation>L/l</translation>
+    </message>
+    <message>
+        <source>Wrk P / D</source>
+        <translation>Pér. u. / H</translation>
+    </message>
+    <message>
+        <source>Approx stack height=</source>
+        <translation>Hauteur de pile env.=</translation>
+    </message>
+    <message>
+        <source>SF (Standard) =</source>
+        <translation>CS (standard) =</translation>
+    </message>
+    <message>
+        <source>SF (Simple 5 to 1) =</source>
+        <translation>CS (simple 5 pour 1) =</translation>
+    </message>
+    <message>
+        <source>Max Possible No. per pallet (1200x1000)=</source>
+        <translation>Nombre max. par palette (1200x1000)=</translation>
+    </message>
+    <message>
+        <source>Ratio of Length to Width (OK below 3)</source>
+        <translation>Rapport longueur sur largeur (correct sous 3)</translation>
+    </message>
+    <message>
+        <source>Ratio of Working Perimeter to Depth (OK below 12)</source>
+        <translation>Rapport périmètre utile sur hauteur (correct sous 12)</translation>
+    </message>
+    <message>
+        <source>Usual maximum stack height is 1500mm inc. pallet.</source>
+        <translation>Hauteur de pile maximale usuelle : 1500 mm palette comprise.</translation>
+    </message>
+    <message>
+        <source>More Details</source>
+        <translation>Plus de détails</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

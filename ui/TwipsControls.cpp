@@ -2,6 +2,7 @@
 
 #include "ui/WindowFont.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace vantrel {
@@ -18,7 +19,7 @@ QLabel* MakeCaption(QWidget& parent, const char* name, const QString& caption, c
 void SetUpSmallWindow(QWidget& window, const char* name, const char* title, const TwipsRect& clientArea)
 {
     window.setObjectName(QString::fromLatin1(name));
-    window.setWindowTitle(QString::fromUtf8(title));
+    window.setWindowTitle(QCoreApplication::translate(name, title));
     window.setAttribute(Qt::WA_DeleteOnClose);
     window.setFont(WindowFont(DefaultPoints));
     window.setFixedSize(TwipsToPixels(clientArea, window.logicalDpiX(), window.logicalDpiY()).size());

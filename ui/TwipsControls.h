@@ -31,8 +31,9 @@ WidgetType* MakeControl(QWidget& parent, const char* name, const QString& text, 
 // captions expect.
 QLabel* MakeCaption(QWidget& parent, const char* name, const QString& caption, const TwipsRect& place);
 
-// Gives one of the program's small windows its object name, title, the
-// bold window font and a fixed client area; it is deleted when it closes,
+// Gives one of the program's small windows its object name, its title in
+// the user's language (the name is the title's context), the bold window
+// font and a fixed client area; it is deleted when it closes,
 // so it opens afresh each time.
 void SetUpSmallWindow(QWidget& window, const char* name, const char* title, const TwipsRect& clientArea);
 

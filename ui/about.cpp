@@ -5,6 +5,7 @@
 #include "ui/VersionLine.h"
 #include "ui/about2.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace vantrel {
@@ -12,13 +13,16 @@ namespace vantrel {
 about::about(QWidget& owner, const std::string& boardData)
     : QDialog(&owner, FixedDialogFrame), m_owner(owner), m_boardData(boardData)
 {
-    SetUpSmallWindow(*this, "about", "About Vantrel", {0, 0, 7200, 2895});
+    SetUpSmallWindow(*this, "about", QT_TRANSLATE_NOOP("about", "About Vantrel"), {0, 0, 7200, 2895});
     MakeVersionLine(*this);
     if (!boardData.empty()) {
-        const std::string text = "Board data from " + boardData;
-        MakeCaption(*this, "LblBoardData", text.c_str(), {120, 1560, 6960, 735});
+        MakeCaption(
+            *this, "LblBoardData",
+            QCoreApplication::translate("about", "Board data from %1").arg(QString::fromStdString(boardData)),
+            {120, 1560, 6960, 735});
     }
-    m_more = MakeControl<QPushButton>(*this, "Command1", "More", {4800, 2400, 1575, 375});
+    m_more = MakeControl<QPushButton>(*this, "Command1", QCoreApplication::translate("about", "More"),
+                                      {4800, 2400, 1575, 375});
     m_more->setDefault(true);
     connect(m_more, &QPushButton::clicked, this, &about::Command1_Click);
 }

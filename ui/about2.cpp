@@ -49,7 +49,7 @@ constexpr Paragraph Paragraphs[] = {
 
 about2::about2(QWidget& owner, const std::string& boardData) : QDialog(&owner, FixedDialogFrame)
 {
-    SetUpSmallWindow(*this, "about2", "About Vantrel", {0, 0, 7365, 4680});
+    SetUpSmallWindow(*this, "about2", QT_TRANSLATE_NOOP("about2", "About Vantrel"), {0, 0, 7365, 4680});
     MakeVersionLine(*this);
     // With a catalogue of the user's the figures rest on its data, not on
     // the tables built into the program.

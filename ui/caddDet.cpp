@@ -7,6 +7,7 @@
 #include "ui/TwipsControls.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -34,10 +35,12 @@ std::string NotesText(const QPlainTextEdit& box)
 
 caddDet::caddDet(QWidget& owner, PrintDocument& document, SessionTexts& texts)
     : QWidget(&owner, Qt::Window), m_document(document), m_texts(texts), m_text(new QPlainTextEdit(this)),
-      m_ok(MakeControl<QPushButton>(*this, "Command1", "&OK", OkPlace)),
-      m_cancel(MakeControl<QPushButton>(*this, "Command2", "&Cancel", CancelPlace))
+      m_ok(MakeControl<QPushButton>(*this, "Command1", QCoreApplication::translate("caddDet", "&OK"),
+                                    OkPlace)),
+      m_cancel(MakeControl<QPushButton>(*this, "Command2", QCoreApplication::translate("caddDet", "&Cancel"),
+                                        CancelPlace))
 {
-    SetUpSmallWindow(*this, "caddDet", "Additional Notes", ClientArea);
+    SetUpSmallWindow(*this, "caddDet", QT_TRANSLATE_NOOP("caddDet", "Additional Notes"), ClientArea);
 
     m_text->setObjectName(QStringLiteral("Text1"));
     // Notes are typed in the window's font, but not in the captions' bold;

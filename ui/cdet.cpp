@@ -6,6 +6,7 @@
 #include "ui/TwipsControls.h"
 #include "ui/WindowFont.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -24,15 +25,36 @@ struct LabelRow {
 
 // The figures first, then the notes on their limits.
 constexpr LabelRow LabelRows[] = {
-    {&cdet::Labels::LblLW, "LblLW", "L/W", {120, 120, 2655, 255}},
-    {&cdet::Labels::LblPD, "LblPD", "Wrk P / D", {120, 720, 2775, 255}},
-    {&cdet::Labels::LblSHgt, "LblSHgt", "Approx stack height=", {120, 1320, 4335, 255}},
-    {&cdet::Labels::LblSFstd, "LblSFstd", "SF (Standard) =", {120, 2040, 2055, 255}},
-    {&cdet::Labels::LblSF5, "LblSF5", "SF (Simple 5 to 1) =", {120, 2280, 4575, 255}},
-    {&cdet::Labels::LblMPal, "LblMPal", "Max Possible No. per pallet (1200x1000)=", {120, 2760, 5055, 255}},
-    {nullptr, "Label1", "Ratio of Length to Width (OK below 3)", {120, 360, 3495, 255}},
-    {nullptr, "Label2", "Ratio of Working Perimeter to Depth (OK below 12)", {120, 960, 4575, 255}},
-    {nullptr, "Label3", "Usual maximum stack height is 1500mm inc. pallet.", {120, 1560, 4575, 255}},
+    {&cdet::Labels::LblLW, "LblLW", QT_TRANSLATE_NOOP("cdet", "L/W"), {120, 120, 2655, 255}},
+    {&cdet::Labels::LblPD, "LblPD", QT_TRANSLATE_NOOP("cdet", "Wrk P / D"), {120, 720, 2775, 255}},
+    {&cdet::Labels::LblSHgt,
+     "LblSHgt",
+     QT_TRANSLATE_NOOP("cdet", "Approx stack height="),
+     {120, 1320, 4335, 255}},
+    {&cdet::Labels::LblSFstd,
+     "LblSFstd",
+     QT_TRANSLATE_NOOP("cdet", "SF (Standard) ="),
+     {120, 2040, 2055, 255}},
+    {&cdet::Labels::LblSF5,
+     "LblSF5",
+     QT_TRANSLATE_NOOP("cdet", "SF (Simple 5 to 1) ="),
+     {120, 2280, 4575, 255}},
+    {&cdet::Labels::LblMPal,
+     "LblMPal",
+     QT_TRANSLATE_NOOP("cdet", "Max Possible No. per pallet (1200x1000)="),
+     {120, 2760, 5055, 255}},
+    {nullptr,
+     "Label1",
+     QT_TRANSLATE_NOOP("cdet", "Ratio of Length to Width (OK below 3)"),
+     {120, 360, 3495, 255}},
+    {nullptr,
+     "Label2",
+     QT_TRANSLATE_NOOP("cdet", "Ratio of Working Perimeter to Depth (OK below 12)"),
+     {120, 960, 4575, 255}},
+    {nullptr,
+     "Label3",
+     QT_TRANSLATE_NOOP("cdet", "Usual maximum stack height is 1500mm inc. pallet."),
+     {120, 1560, 4575, 255}},
 };
 
 constexpr TwipsRect OkPlace{4440, 240, 975, 375};
@@ -41,17 +63,18 @@ constexpr TwipsRect OkPlace{4440, 240, 975, 375};
 
 cdet::cdet(QWidget& owner) : QDialog(&owner, FixedDialogFrame)
 {
-    SetUpSmallWindow(*this, "cdet", "More Details", ClientArea);
+    SetUpSmallWindow(*this, "cdet", QT_TRANSLATE_NOOP("cdet", "More Details"), ClientArea);
 
     for (const LabelRow& row : LabelRows) {
-        QLabel* label = MakeCaption(*this, row.name, row.caption, row.place);
+        QLabel* label =
+            MakeCaption(*this, row.name, QCoreApplication::translate("cdet", row.caption), row.place);
         if (row.member)
             m_labels.*row.member = label;
         else
             label->setFont(SansSerifFont(NotePoints));
     }
     // The one control that takes the keyboard; Enter or Esc closes.
-    m_ok = MakeControl<QPushButton>(*this, "Command1", "OK", OkPlace);
+    m_ok = MakeControl<QPushButton>(*this, "Command1", QCoreApplication::translate("cdet", "OK"), OkPlace);
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &cdet::Command1_Click);
 }
