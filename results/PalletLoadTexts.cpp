@@ -1,6 +1,7 @@
 #include "results/PalletLoadTexts.h"
 
 #include "text/NumberText.h"
+#include "text/Translation.h"
 
 #include <cmath>
 
@@ -32,28 +33,39 @@ std::vector<Figure> PalletLoadFigures(const CaseData& data, const PalletLoad& lo
 {
     const LayerPattern& layer = load.layer;
     std::vector<Figure> figures;
-    figures.push_back({"Case footprint", layer.caseLength > 0 ? Millimetres(layer.caseLength, layer.caseWidth)
-                                                              : std::string("none")});
-    figures.push_back({"Pallet", PalletName(load.pallet) + " mm"});
-    figures.push_back({"Overhang on each side", std::to_string(load.overhang) + " mm"});
-    figures.push_back({"Cases per layer", std::to_string(layer.Count())});
-    figures.push_back({"Most any layer can hold", std::to_string(layer.upperBound) +
-                                                      (layer.BestPossible() ? ": the best possible" : "")});
-    figures.push_back({"Pallet covered", Plain(std::round(load.CoveredShare() * 1000) / 10) + " %"});
-    figures.push_back({"Layers", std::to_string(std::max<int>(data.LayersPerPallet, 0))});
-    figures.push_back({"Cases per pallet", std::to_string(load.casesPerPallet)});
-    figures.push_back({"Load height", Plain(load.loadHeight) + " mm, " + Plain(load.loadHeightWithPallet) +
-                                          " mm with the pallet"});
-    figures.push_back({"Gross weight", Plain(load.grossWeight) + " kg with the pallet"});
-    figures.push_back({"Usual maximum height",
-                       Plain(UsualLoadHeight) + " mm with the pallet: " +
-                           (load.underUsualHeight ? "the load stays under it" : "the load stands above it")});
-    const char* stacked = "column: every layer is the same";
+    figures.push_back({Tr("PalletLoadTexts", "Case footprint"),
+                       layer.caseLength > 0 ? Millimetres(layer.caseLength, layer.caseWidth)
+                                            : Tr("PalletLoadTexts", "none")});
+    figures.push_back({Tr("PalletLoadTexts", "Pallet"), PalletName(load.pallet) + " mm"});
+    figures.push_back(
+        {Tr("PalletLoadTexts", "Overhang on each side"), std::to_string(load.overhang) + " mm"});
+    figures.push_back({Tr("PalletLoadTexts", "Cases per layer"), std::to_string(layer.Count())});
+    figures.push_back({Tr("PalletLoadTexts", "Most any layer can hold"),
+                       std::to_string(layer.upperBound) +
+                           (layer.BestPossible() ? Tr("PalletLoadTexts", ": the best possible") : "")});
+    figures.push_back(
+        {Tr("PalletLoadTexts", "Pallet covered"), Plain(std::round(load.CoveredShare() * 1000) / 10) + " %"});
+    figures.push_back(
+        {Tr("PalletLoadTexts", "Layers"), std::to_string(std::max<int>(data.LayersPerPallet, 0))});
+    figures.push_back({Tr("PalletLoadTexts", "Cases per pallet"), std::to_string(load.casesPerPallet)});
+    figures.push_back({Tr("PalletLoadTexts", "Load height"),
+                       WithArgs(Tr("PalletLoadTexts", "%1 mm, %2 mm with the pallet"),
+                                {Plain(load.loadHeight), Plain(load.loadHeightWithPallet)})});
+    figures.push_back({Tr("PalletLoadTexts", "Gross weight"),
+                       WithArgs(Tr("PalletLoadTexts", "%1 kg with the pallet"), {Plain(load.grossWeight)})});
+    figures.push_back(
+        {Tr("PalletLoadTexts", "Usual maximum height"),
+         WithArgs(Tr("PalletLoadTexts", "%1 mm with the pallet: %2"),
+                  {Plain(UsualLoadHeight), load.underUsualHeight
+                                               ? Tr("PalletLoadTexts", "the load stays under it")
+                                               : Tr("PalletLoadTexts", "the load stands above it")})});
+    std::string stacked = Tr("PalletLoadTexts", "column: every layer is the same");
     if (Interlocking(data))
         stacked = layer.MirrorsItself()
-                      ? "interlocking, but the layer is its own mirror image: every layer is the same"
-                      : "interlocking: every second layer is the mirror image";
-    figures.push_back({"Layers on each other", stacked});
+                      ? Tr("PalletLoadTexts",
+                           "interlocking, but the layer is its own mirror image: every layer is the same")
+                      : Tr("PalletLoadTexts", "interlocking: every second layer is the mirror image");
+    figures.push_back({Tr("PalletLoadTexts", "Layers on each other"), stacked});
     return figures;
 }
 

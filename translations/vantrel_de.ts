@@ -960,6 +960,164 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
     </message>
 </context>
 <context>
+    <name>PalletLayout</name>
+    <message>
+        <source>Pallet Layout</source>
+        <translation>Palettierschema</translation>
+    </message>
+    <message>
+        <source>First layer</source>
+        <translation>Erste Lage</translation>
+    </message>
+    <message>
+        <source>Second layer, the mirror image of the first</source>
+        <translation>Zweite Lage, das Spiegelbild der ersten</translation>
+    </message>
+    <message>
+        <source>Layer 2, the mirror image</source>
+        <translation>Lage 2, das Spiegelbild</translation>
+    </message>
+    <message>
+        <source>Layer 1</source>
+        <translation>Lage 1</translation>
+    </message>
+    <message>
+        <source>Another size</source>
+        <translation>Andere Größe</translation>
+    </message>
+    <message>
+        <source>From %1 to %2 mm</source>
+        <translation>Von %1 bis %2 mm</translation>
+    </message>
+    <message>
+        <source>Pallet length</source>
+        <translation>Palettenlänge</translation>
+    </message>
+    <message>
+        <source>Pallet width</source>
+        <translation>Palettenbreite</translation>
+    </message>
+    <message>
+        <source>Overhang on each side</source>
+        <translation>Überstand je Seite</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Overhang on each side, up to %1 mm</source>
+        <translation>Überstand je Seite, bis %1 mm</translation>
+    </message>
+    <message>
+        <source>Cases per layer on each pallet</source>
+        <translation>Kartons je Lage auf jeder Palette</translation>
+    </message>
+    <message>
+        <source>Working out the layer...</source>
+        <translation>Die Lage wird berechnet...</translation>
+    </message>
+    <message>
+        <source>%1 cases on a %2 mm pallet</source>
+        <translation>%1 Kartons auf einer Palette von %2 mm</translation>
+    </message>
+</context>
+<context>
+    <name>PalletLoadTexts</name>
+    <message>
+        <source>Case footprint</source>
+        <translation>Kartongrundfläche</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Overhang on each side</source>
+        <translation>Überstand je Seite</translation>
+    </message>
+    <message>
+        <source>Cases per layer</source>
+        <translation>Kartons je Lage</translation>
+    </message>
+    <message>
+        <source>Most any layer can hold</source>
+        <translation>Höchstens je Lage möglich</translation>
+    </message>
+    <message>
+        <source>: the best possible</source>
+        <translation>: das bestmögliche</translation>
+    </message>
+    <message>
+        <source>Pallet covered</source>
+        <translation>Belegte Palettenfläche</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Lagen</translation>
+    </message>
+    <message>
+        <source>Cases per pallet</source>
+        <translation>Kartons je Palette</translation>
+    </message>
+    <message>
+        <source>Load height</source>
+        <translation>Ladehöhe</translation>
+    </message>
+    <message>
+        <source>%1 mm, %2 mm with the pallet</source>
+        <translation>%1 mm, %2 mm mit Palette</translation>
+    </message>
+    <message>
+        <source>Gross weight</source>
+        <translation>Bruttogewicht</translation>
+    </message>
+    <message>
+        <source>%1 kg with the pallet</source>
+        <translation>%1 kg mit Palette</translation>
+    </message>
+    <message>
+        <source>Usual maximum height</source>
+        <translation>Übliche größte Höhe</translation>
+    </message>
+    <message>
+        <source>%1 mm with the pallet: %2</source>
+        <translation>%1 mm mit Palette: %2</translation>
+    </message>
+    <message>
+        <source>the load stays under it</source>
+        <translation>die Ladung bleibt darunter</translation>
+    </message>
+    <message>
+        <source>the load stands above it</source>
+        <translation>die Ladung ragt darüber</translation>
+    </message>
+    <message>
+        <source>column: every layer is the same</source>
+        <translation>Säulenstapel: jede Lage gleich</translation>
+    </message>
+    <message>
+        <source>interlocking, but the layer is its own mirror image: every layer is the same</source>
+        <translation>im Verband, doch die Lage ist ihr eigenes Spiegelbild: jede Lage gleich</translation>
+    </message>
+    <message>
+        <source>interlocking: every second layer is the mirror image</source>
+        <translation>im Verband: jede zweite Lage gespiegelt</translation>
+    </message>
+    <message>
+        <source>Layers on each other</source>
+        <translation>Lagen übereinander</translation>
+    </message>
+</context>
+<context>
     <name>PrintDocument</name>
     <message>
         <source> and </source>

@@ -960,6 +960,164 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
     </message>
 </context>
 <context>
+    <name>PalletLayout</name>
+    <message>
+        <source>Pallet Layout</source>
+        <translation>Plan de palettisation</translation>
+    </message>
+    <message>
+        <source>First layer</source>
+        <translation>Première couche</translation>
+    </message>
+    <message>
+        <source>Second layer, the mirror image of the first</source>
+        <translation>Deuxième couche, image miroir de la première</translation>
+    </message>
+    <message>
+        <source>Layer 2, the mirror image</source>
+        <translation>Couche 2, image miroir</translation>
+    </message>
+    <message>
+        <source>Layer 1</source>
+        <translation>Couche 1</translation>
+    </message>
+    <message>
+        <source>Another size</source>
+        <translation>Autre dimension</translation>
+    </message>
+    <message>
+        <source>From %1 to %2 mm</source>
+        <translation>De %1 à %2 mm</translation>
+    </message>
+    <message>
+        <source>Pallet length</source>
+        <translation>Longueur de la palette</translation>
+    </message>
+    <message>
+        <source>Pallet width</source>
+        <translation>Largeur de la palette</translation>
+    </message>
+    <message>
+        <source>Overhang on each side</source>
+        <translation>Débord de chaque côté</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Overhang on each side, up to %1 mm</source>
+        <translation>Débord de chaque côté, jusqu’à %1 mm</translation>
+    </message>
+    <message>
+        <source>Cases per layer on each pallet</source>
+        <translation>Caisses par couche sur chaque palette</translation>
+    </message>
+    <message>
+        <source>Working out the layer...</source>
+        <translation>Calcul de la couche...</translation>
+    </message>
+    <message>
+        <source>%1 cases on a %2 mm pallet</source>
+        <translation>%1 caisses sur une palette de %2 mm</translation>
+    </message>
+</context>
+<context>
+    <name>PalletLoadTexts</name>
+    <message>
+        <source>Case footprint</source>
+        <translation>Empreinte de la caisse</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Overhang on each side</source>
+        <translation>Débord de chaque côté</translation>
+    </message>
+    <message>
+        <source>Cases per layer</source>
+        <translation>Caisses par couche</translation>
+    </message>
+    <message>
+        <source>Most any layer can hold</source>
+        <translation>Maximum possible par couche</translation>
+    </message>
+    <message>
+        <source>: the best possible</source>
+        <translation> : le meilleur possible</translation>
+    </message>
+    <message>
+        <source>Pallet covered</source>
+        <translation>Surface de palette couverte</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Couches</translation>
+    </message>
+    <message>
+        <source>Cases per pallet</source>
+        <translation>Caisses par palette</translation>
+    </message>
+    <message>
+        <source>Load height</source>
+        <translation>Hauteur de charge</translation>
+    </message>
+    <message>
+        <source>%1 mm, %2 mm with the pallet</source>
+        <translation>%1 mm, %2 mm avec la palette</translation>
+    </message>
+    <message>
+        <source>Gross weight</source>
+        <translation>Poids brut</translation>
+    </message>
+    <message>
+        <source>%1 kg with the pallet</source>
+        <translation>%1 kg avec la palette</translation>
+    </message>
+    <message>
+        <source>Usual maximum height</source>
+        <translation>Hauteur maximale usuelle</translation>
+    </message>
+    <message>
+        <source>%1 mm with the pallet: %2</source>
+        <translation>%1 mm avec la palette : %2</translation>
+    </message>
+    <message>
+        <source>the load stays under it</source>
+        <translation>la charge reste en dessous</translation>
+    </message>
+    <message>
+        <source>the load stands above it</source>
+        <translation>la charge dépasse</translation>
+    </message>
+    <message>
+        <source>column: every layer is the same</source>
+        <translation>en colonne : toutes les couches identiques</translation>
+    </message>
+    <message>
+        <source>interlocking, but the layer is its own mirror image: every layer is the same</source>
+        <translation>croisé, mais la couche est sa propre image miroir : toutes les couches identiques</translation>
+    </message>
+    <message>
+        <source>interlocking: every second layer is the mirror image</source>
+        <translation>croisé : une couche sur deux en miroir</translation>
+    </message>
+    <message>
+        <source>Layers on each other</source>
+        <translation>Couches superposées</translation>
+    </message>
+</context>
+<context>
     <name>PrintDocument</name>
     <message>
         <source> and </source>

@@ -8,6 +8,7 @@
 #include "ui/WindowFont.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ PalletLayout::PalletLayout(QWidget& owner, const CaseData& caseData, const Catal
       m_catalogue(catalogue), m_watcher(new QFutureWatcher<std::shared_ptr<Layers>>(this))
 {
     setObjectName(QStringLiteral("PalletLayout"));
-    setWindowTitle(QStringLiteral("Pallet Layout"));
+    setWindowTitle(QCoreApplication::translate("PalletLayout", "Pallet Layout"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(WindowFont(DefaultPoints));
     CreateControls(pallet, overhang);
@@ -55,14 +56,15 @@ void PalletLayout::CreateControls(PalletSize pallet, int overhang)
 {
     m_first = new LayerView(false, this);
     m_first->setObjectName(QStringLiteral("Layer1"));
-    m_first->setAccessibleName(QStringLiteral("First layer"));
+    m_first->setAccessibleName(QCoreApplication::translate("PalletLayout", "First layer"));
     m_second = new LayerView(true, this);
     m_second->setObjectName(QStringLiteral("Layer2"));
-    m_second->setAccessibleName(QStringLiteral("Second layer, the mirror image of the first"));
-    m_secondCaption = Caption(QStringLiteral("Layer 2, the mirror image"), this);
+    m_second->setAccessibleName(
+        QCoreApplication::translate("PalletLayout", "Second layer, the mirror image of the first"));
+    m_secondCaption = Caption(QCoreApplication::translate("PalletLayout", "Layer 2, the mirror image"), this);
 
     auto* drawings = new QVBoxLayout;
-    drawings->addWidget(Caption(QStringLiteral("Layer 1"), this));
+    drawings->addWidget(Caption(QCoreApplication::translate("PalletLayout", "Layer 1"), this));
     drawings->addWidget(m_first, 1);
     drawings->addWidget(m_secondCaption);
     drawings->addWidget(m_second, 1);
@@ -72,7 +74,7 @@ void PalletLayout::CreateControls(PalletSize pallet, int overhang)
     m_pallets->setObjectName(QStringLiteral("Pallets"));
     for (const PalletSize& standard : StandardPallets)
         m_pallets->addItem(ToQString(PalletName(standard) + " mm"));
-    m_pallets->addItem(QStringLiteral("Another size"));
+    m_pallets->addItem(QCoreApplication::translate("PalletLayout", "Another size"));
     const auto standard = std::ranges::find(StandardPallets, pallet);
     m_pallets->setCurrentIndex(static_cast<int>(standard - StandardPallets.begin()));
 
@@ -82,28 +84,34 @@ void PalletLayout::CreateControls(PalletSize pallet, int overhang)
         box->setRange(lowest, highest);
         box->setValue(value);
         box->setSuffix(QStringLiteral(" mm"));
-        box->setAccessibleName(QString::fromLatin1(spoken));
+        box->setAccessibleName(QCoreApplication::translate("PalletLayout", spoken));
         // The box takes nothing outside its range; this says what it takes.
-        const QString range = QStringLiteral("From %1 to %2 mm").arg(lowest).arg(highest);
+        const QString range =
+            QCoreApplication::translate("PalletLayout", "From %1 to %2 mm").arg(lowest).arg(highest);
         box->setToolTip(range);
         box->setAccessibleDescription(range);
         return box;
     };
-    m_length = spin("PalletLength", SmallestPalletSide, LargestPalletSide, pallet.length, "Pallet length");
-    m_width = spin("PalletWidth", SmallestPalletSide, LargestPalletSide, pallet.width, "Pallet width");
-    m_overhang = spin("Overhang", 0, LargestOverhang, overhang, "Overhang on each side");
+    m_length = spin("PalletLength", SmallestPalletSide, LargestPalletSide, pallet.length,
+                    QT_TRANSLATE_NOOP("PalletLayout", "Pallet length"));
+    m_width = spin("PalletWidth", SmallestPalletSide, LargestPalletSide, pallet.width,
+                   QT_TRANSLATE_NOOP("PalletLayout", "Pallet width"));
+    m_overhang = spin("Overhang", 0, LargestOverhang, overhang,
+                      QT_TRANSLATE_NOOP("PalletLayout", "Overhang on each side"));
     const bool another = standard == StandardPallets.end();
     m_length->setEnabled(another);
     m_width->setEnabled(another);
 
     auto* choice = new QFormLayout;
-    choice->addRow(Caption(QStringLiteral("Pallet"), this), m_pallets);
+    choice->addRow(Caption(QCoreApplication::translate("PalletLayout", "Pallet"), this), m_pallets);
     auto* size = new QHBoxLayout;
     size->addWidget(m_length);
     size->addWidget(Caption(QStringLiteral("\u00d7"), this));
     size->addWidget(m_width);
-    choice->addRow(Caption(QStringLiteral("Size"), this), size);
-    choice->addRow(Caption(QStringLiteral("Overhang on each side, up to %1 mm").arg(LargestOverhang), this),
+    choice->addRow(Caption(QCoreApplication::translate("PalletLayout", "Size"), this), size);
+    choice->addRow(Caption(QCoreApplication::translate("PalletLayout", "Overhang on each side, up to %1 mm")
+                               .arg(LargestOverhang),
+                           this),
                    m_overhang);
 
     m_state = Caption(QString(), this);
@@ -117,7 +125,8 @@ void PalletLayout::CreateControls(PalletSize pallet, int overhang)
         m_figures.push_back(value);
     }
 
-    auto* standards = new QGroupBox(QStringLiteral("Cases per layer on each pallet"), this);
+    auto* standards =
+        new QGroupBox(QCoreApplication::translate("PalletLayout", "Cases per layer on each pallet"), this);
     auto* standardRows = new QFormLayout(standards);
     for (std::size_t index = 0; index < StandardPallets.size(); ++index) {
         m_standards[index] = Caption(QString(), standards);
@@ -191,7 +200,7 @@ int PalletLayout::overhang() const
 void PalletLayout::WorkOut()
 {
     emit choiceChanged(pallet(), overhang());
-    m_state->setText(QStringLiteral("Working out the layer..."));
+    m_state->setText(QCoreApplication::translate("PalletLayout", "Working out the layer..."));
     if (m_watcher->isRunning()) {
         m_pending = true;
         return;
@@ -226,7 +235,7 @@ void PalletLayout::Show(Layers& layers)
     }
     for (std::size_t index = 0; index < StandardPallets.size(); ++index)
         m_standards[index]->setText(QString::number(layers.standardCounts[index]));
-    const QString what = QStringLiteral("%1 cases on a %2 mm pallet")
+    const QString what = QCoreApplication::translate("PalletLayout", "%1 cases on a %2 mm pallet")
                              .arg(m_shown->layer.Count())
                              .arg(ToQString(PalletName(m_shown->pallet)));
     m_first->SetLoad(m_shown, what);
