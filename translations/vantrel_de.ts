@@ -1118,6 +1118,53 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
     </message>
 </context>
 <context>
+    <name>PalletSheet</name>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Ref</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Case internal dimensions</source>
+        <translation>Innenmaße des Kartons</translation>
+    </message>
+    <message>
+        <source>Board grade</source>
+        <translation>Wellpappensorte</translation>
+    </message>
+    <message>
+        <source>Board data</source>
+        <translation>Papierdaten</translation>
+    </message>
+    <message>
+        <source>Requirement</source>
+        <translation>Anforderung</translation>
+    </message>
+    <message>
+        <source>PALLETISATION LAYOUT</source>
+        <translation>PALETTIERSCHEMA</translation>
+    </message>
+    <message>
+        <source>Layer 1</source>
+        <translation>Lage 1</translation>
+    </message>
+    <message>
+        <source>Layer 2, the mirror image</source>
+        <translation>Lage 2, das Spiegelbild</translation>
+    </message>
+    <message>
+        <source>Palletisation sheet</source>
+        <translation>Palettierblatt</translation>
+    </message>
+</context>
+<context>
     <name>PrintDocument</name>
     <message>
         <source> and </source>

@@ -1118,6 +1118,53 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
     </message>
 </context>
 <context>
+    <name>PalletSheet</name>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Ref</source>
+        <translation>Réf.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Case internal dimensions</source>
+        <translation>Dimensions intérieures de la caisse</translation>
+    </message>
+    <message>
+        <source>Board grade</source>
+        <translation>Qualité du carton</translation>
+    </message>
+    <message>
+        <source>Board data</source>
+        <translation>Données papier</translation>
+    </message>
+    <message>
+        <source>Requirement</source>
+        <translation>Exigence</translation>
+    </message>
+    <message>
+        <source>PALLETISATION LAYOUT</source>
+        <translation>PLAN DE PALETTISATION</translation>
+    </message>
+    <message>
+        <source>Layer 1</source>
+        <translation>Couche 1</translation>
+    </message>
+    <message>
+        <source>Layer 2, the mirror image</source>
+        <translation>Couche 2, image miroir</translation>
+    </message>
+    <message>
+        <source>Palletisation sheet</source>
+        <translation>Fiche de palettisation</translation>
+    </message>
+</context>
+<context>
     <name>PrintDocument</name>
     <message>
         <source> and </source>

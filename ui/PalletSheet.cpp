@@ -8,8 +8,10 @@
 #include "results/PalletLoadTexts.h"
 #include "results/ResultTexts.h"
 #include "text/NumberText.h"
+#include "text/Translation.h"
 #include "ui/LayerDrawing.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -37,21 +39,21 @@ std::vector<Figure> SheetFigures(const CaseData& data, const SessionTexts& texts
 {
     std::vector<Figure> figures;
     if (!texts.CustomerName.empty())
-        figures.push_back({"Customer", texts.CustomerName});
+        figures.push_back({Tr("PalletSheet", "Customer"), texts.CustomerName});
     if (!texts.CustomerReference.empty())
-        figures.push_back({"Ref", texts.CustomerReference});
-    figures.push_back({"Date", ReportDate(today)});
-    figures.push_back({"Case internal dimensions", Dimensions(data) + " mm"});
+        figures.push_back({Tr("PalletSheet", "Ref"), texts.CustomerReference});
+    figures.push_back({Tr("PalletSheet", "Date"), ReportDate(today)});
+    figures.push_back({Tr("PalletSheet", "Case internal dimensions"), Dimensions(data) + " mm"});
     // The board as the main window shows it.
     const ResultTexts shown = ComposeResultTexts(data, data.SafetyFactor, catalogue);
-    figures.push_back({"Board grade", std::string(TrimBlanks(shown.lblgrade)) + " " +
-                                          std::string(TrimBlanks(shown.lblflt))});
+    figures.push_back({Tr("PalletSheet", "Board grade"), std::string(TrimBlanks(shown.lblgrade)) + " " +
+                                                             std::string(TrimBlanks(shown.lblflt))});
     for (Figure& figure : PalletLoadFigures(data, load))
         figures.push_back(std::move(figure));
     if (!catalogue.BuiltIn())
-        figures.push_back({"Board data", CatalogueTitle(catalogue)});
+        figures.push_back({Tr("PalletSheet", "Board data"), CatalogueTitle(catalogue)});
     if (method == RequirementMethod::Worksheet)
-        figures.push_back({"Requirement", WorksheetMethodNote});
+        figures.push_back({Tr("PalletSheet", "Requirement"), WorksheetMethodNote});
     return figures;
 }
 
@@ -68,16 +70,21 @@ void DrawSheet(QPdfWriter& writer, const CaseData& data, const SessionTexts& tex
 
     painter.setFont(title);
     double y = QFontMetricsF(title, &writer).ascent();
-    painter.drawText(QPointF(0, y), QStringLiteral("PALLETISATION LAYOUT"));
+    painter.drawText(QPointF(0, y), QCoreApplication::translate("PalletSheet", "PALLETISATION LAYOUT"));
 
     // Captions in a column of their own, the figures beside them.
     painter.setFont(text);
     const QFontMetricsF metrics(text, &writer);
     const double lineStep = metrics.lineSpacing() * 1.3;
-    const double valuesAt =
-        metrics.horizontalAdvance(QStringLiteral("Case internal dimensions")) + 2 * lineStep;
+    // The figures stand clear of the widest caption.
+    const std::vector<Figure> figures = SheetFigures(data, texts, load, today, catalogue, method);
+    double widest =
+        metrics.horizontalAdvance(QCoreApplication::translate("PalletSheet", "Case internal dimensions"));
+    for (const Figure& figure : figures)
+        widest = std::max(widest, metrics.horizontalAdvance(ToQString(figure.caption)));
+    const double valuesAt = widest + 2 * lineStep;
     y += lineStep;
-    for (const Figure& figure : SheetFigures(data, texts, load, today, catalogue, method)) {
+    for (const Figure& figure : figures) {
         y += lineStep;
         painter.drawText(QPointF(0, y), ToQString(figure.caption));
         painter.drawText(QPointF(valuesAt, y), ToQString(figure.value));
@@ -93,10 +100,11 @@ void DrawSheet(QPdfWriter& writer, const CaseData& data, const SessionTexts& tex
     const double along = load.pallet.width + 2.0 * load.overhang;
     const QRectF first(0, y + lineStep * 0.5, width,
                        std::min(page.height() - y - lineStep, width * along / across));
-    painter.drawText(QPointF(0, y), QStringLiteral("Layer 1"));
+    painter.drawText(QPointF(0, y), QCoreApplication::translate("PalletSheet", "Layer 1"));
     DrawLayer(painter, first, load, false);
     if (interlocking) {
-        painter.drawText(QPointF(width + gap, y), QStringLiteral("Layer 2, the mirror image"));
+        painter.drawText(QPointF(width + gap, y),
+                         QCoreApplication::translate("PalletSheet", "Layer 2, the mirror image"));
         DrawLayer(painter, first.translated(width + gap, 0), load, true);
     }
 }
@@ -107,7 +115,8 @@ PrintOutcome PrintPalletSheet(const CaseData& data, const SessionTexts& texts, P
                               int overhang, const CalendarDate& today, const Catalogue& catalogue,
                               RequirementMethod method)
 {
-    const QString title = ToQString("Palletisation sheet \u2013 " + Dimensions(data, " x"));
+    const QString title = QCoreApplication::translate("PalletSheet", "Palletisation sheet") +
+                          QStringLiteral(" \u2013 ") + ToQString(Dimensions(data, " x"));
     return PrintPdf(title, [data, texts, pallet, overhang, today, &catalogue, method](QPdfWriter& writer) {
         DrawSheet(writer, data, texts, CalcPalletLoad(data, pallet, overhang, catalogue), today, catalogue,
                   method);
