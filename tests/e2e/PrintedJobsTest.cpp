@@ -360,12 +360,18 @@ TEST_F(PrintedJobs, AGermanUsersReportIsInGermanWithDecimalCommas)
     startUp = {"answer:400",  "answer:300", "answer:250", "answer: 1400",
                "answer:10,5", "answer:5",   "answer:30"};
     Lines steps = Report;
-    steps.push_back("menu:mnuexit");
+    steps.insert(steps.end(), {"menu:mnupalsht", "menu:mnuexit"});
     const ProgramRun run = Program(steps);
     EXPECT_EQ(run.status, 0) << run.errors;
-    const std::vector<fs::path> jobs = NewJobs(1);
-    ASSERT_EQ(jobs.size(), 1u);
-    const Lines lines = TextLines(jobs[0]);
+    const std::vector<fs::path> jobs = NewJobs(2);
+    ASSERT_EQ(jobs.size(), 2u) << "the sheet, then the report at the end";
+    const Lines sheet = TextLines(jobs[0]);
+    EXPECT_TRUE(InOrder(sheet, {"PALETTIERSCHEMA", "Kunde ACME LTD", "Zeichen Q123/A",
+                                "Innenmaße des Kartons 400 X 300 X 250 mm", "Kartons je Lage 8",
+                                "Belegte Palettenfläche 82,8 %", "Lage 1", "Lage 2, das Spiegelbild"}))
+        << ::testing::PrintToString(sheet);
+    EXPECT_EQ(JobTitle(jobs[0]), "Palettierblatt \u2013 400 x 300 x 250");
+    const Lines lines = TextLines(jobs[1]);
     EXPECT_TRUE(InOrder(lines, {"STAUCHWIDERSTANDSABSCHÄTZUNG", "Kunde : ACME LTD", "Zeichen : Q123/A",
                                 "Innenmaße des Kartons : 400 X 300 X 250", "Wirksamer Umfang : 1400 mm",
                                 "Palettierschema : Im Verband", "Gesamtgewicht des Kartons : 10,5 kg",
@@ -381,7 +387,7 @@ TEST_F(PrintedJobs, AGermanUsersReportIsInGermanWithDecimalCommas)
     EXPECT_TRUE(date.size() == 8 && date[2] == '.' && date[5] == '.') << date;
     const std::string factor = starting("Sicherheitsfaktor der Sorte = ");
     EXPECT_TRUE(factor.find(',') != std::string::npos && factor.ends_with(" zu 1")) << factor;
-    EXPECT_EQ(JobTitle(jobs[0]), "Datenblatt \u2013 ACME LTD");
+    EXPECT_EQ(JobTitle(jobs[1]), "Datenblatt \u2013 ACME LTD");
 }
 
 const std::string RecalcQuestion =
