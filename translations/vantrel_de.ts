@@ -1176,6 +1176,183 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
     </message>
 </context>
 <context>
+    <name>ReferenceMessages</name>
+    <message>
+        <source>Average I/D height of a International shipping Container = 2400mm</source>
+        <translation>Mittlere Innenhöhe eines internationalen Seecontainers = 2400 mm</translation>
+    </message>
+    <message>
+        <source>Containers</source>
+        <translation>Container</translation>
+    </message>
+    <message>
+        <source>The optimum carrying weight for a man is between 5Kg and 25Kg. Below or above this weight damage is likely to occur, since the pack will tend to be thrown or dropped.</source>
+        <translation>Das günstigste Tragegewicht für einen Menschen liegt zwischen 5 kg und 25 kg. Darunter oder darüber drohen Schäden, weil die Packung eher geworfen oder fallen gelassen wird.</translation>
+    </message>
+    <message>
+        <source>Carrying Weights for a Man</source>
+        <translation>Tragegewichte für einen Menschen</translation>
+    </message>
+    <message>
+        <source>Average height of a racking system = 1350mm. This usually gives a max usable height from deck of pallet of about 1220mm.</source>
+        <translation>Mittlere Fachhöhe eines Regalsystems = 1350 mm. Das ergibt meist eine nutzbare Höhe über dem Palettenboden von etwa 1220 mm.</translation>
+    </message>
+    <message>
+        <source>Racking Systems</source>
+        <translation>Regalsysteme</translation>
+    </message>
+    <message>
+        <source>Enter the weight of the filled pack in Kilograms.</source>
+        <translation>Geben Sie das Gewicht der gefüllten Packung in Kilogramm ein.</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Enter the number of layers of packs stacked one on top of the other, on the pallet.</source>
+        <translation>Geben Sie die Zahl der übereinander gestapelten Packungslagen auf der Palette ein.</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Lagen</translation>
+    </message>
+    <message>
+        <source>Enter the number of complete Pallets of packs stacked one on top of the other, in the final load.</source>
+        <translation>Geben Sie die Zahl der vollen Paletten ein, die in der Ladung übereinander stehen.</translation>
+    </message>
+    <message>
+        <source>Pallets High</source>
+        <translation>Paletten hoch</translation>
+    </message>
+    <message>
+        <source>Enter the time under stacking load. There is a logorithmic relationship between CFL and required compression strength.</source>
+        <translation>Geben Sie die Zeit unter Stapellast ein. Zwischen BCT und erforderlichem Stauchwiderstand besteht ein logarithmischer Zusammenhang.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Enter percentage of print coverage over the working perimeter.</source>
+        <translation>Geben Sie die Druckbedeckung über den wirksamen Umfang in Prozent ein.</translation>
+    </message>
+    <message>
+        <source>Print Coverage</source>
+        <translation>Druckbedeckung</translation>
+    </message>
+    <message>
+        <source>Enter the Relative Humidity figure that the case will be spending the greatest amount of time in. The maximum normally encountered in Britain is 90%. This would be in a field in Winter. Use 80% for a normal unheated warehouse.</source>
+        <translation>Geben Sie die relative Luftfeuchte ein, in der der Karton die meiste Zeit verbringt. Das in Großbritannien übliche Höchstmaß ist 90 % – im Winter auf freiem Feld. Für ein übliches ungeheiztes Lager nehmen Sie 80 %.</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Relative Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>Enter the percentage of the weight carried by the product.  Glass and Tins will carry a lot of the weight.</source>
+        <translation>Geben Sie den Anteil der Last in Prozent ein, den das Füllgut trägt. Glas und Dosen tragen viel davon.</translation>
+    </message>
+    <message>
+        <source>Weight Carried by Product</source>
+        <translation>Vom Füllgut getragene Last</translation>
+    </message>
+    <message>
+        <source>Enter the number of trips the pack goes through until reaching its final destination. (Not implimented in this version of Vantrel)</source>
+        <translation>Geben Sie die Zahl der Transporte ein, bis die Packung ihr Ziel erreicht. (In dieser Version von Vantrel nicht umgesetzt)</translation>
+    </message>
+    <message>
+        <source>Number of Trips</source>
+        <translation>Anzahl Transporte</translation>
+    </message>
+    <message>
+        <source>Enter the Safety factor that you wish applied to the calculation. NEVER use a safety factor of less than 2. The safety factor should be increased for export packs or packs where the distribution chain can not be guaranteed.</source>
+        <translation>Geben Sie den Sicherheitsfaktor für die Berechnung ein. Nehmen Sie NIE einen Sicherheitsfaktor unter 2. Für Exportpackungen oder Packungen mit ungewisser Lieferkette ist er zu erhöhen.</translation>
+    </message>
+    <message>
+        <source>Safety Factor</source>
+        <translation>Sicherheitsfaktor</translation>
+    </message>
+    <message>
+        <source>Enter the type of pallet pattern used. Column stacking is far stronger. Interlocking pallet patterns increase the amount of strength required by about 30%.</source>
+        <translation>Geben Sie das verwendete Palettierschema ein. Säulenstapel sind weit fester. Verbundstapel erhöhen die erforderliche Festigkeit um etwa 30 %.</translation>
+    </message>
+    <message>
+        <source>Pallet Pattern</source>
+        <translation>Palettierschema</translation>
+    </message>
+    <message>
+        <source>Enter the type of pallet to be used. The main difference is weight.</source>
+        <translation>Geben Sie die Palettenart ein. Der wesentliche Unterschied ist das Gewicht.</translation>
+    </message>
+    <message>
+        <source>Pallet Type</source>
+        <translation>Palettenart</translation>
+    </message>
+    <message>
+        <source>Enter the type of handling used. (Not implimented in this version of Vantrel)</source>
+        <translation>Geben Sie die Art des Umschlags ein. (In dieser Version von Vantrel nicht umgesetzt)</translation>
+    </message>
+    <message>
+        <source>Type of Handling</source>
+        <translation>Art des Umschlags</translation>
+    </message>
+    <message>
+        <source>1st Bar shows REQCFL (required Case failure load)<byte value="xd"/>
+2nd Bar shows GRDCFL (Grade Case failure load)<byte value="xd"/>
+Other 3 bars show comparitive grade strengths for 115K/T3/B, 175K/T3/C &amp; 115K/115T4/115T3/BC.</source>
+        <translation>1. Balken: REQCFL (erforderlicher Stauchwiderstand, BCT)<byte value="xd"/>
+2. Balken: GRDCFL (BCT der Sorte)<byte value="xd"/>
+Die übrigen 3 Balken zeigen zum Vergleich die Festigkeit der Sorten 115K/T3/B, 175K/T3/C und 115K/115T4/115T3/BC.</translation>
+    </message>
+    <message>
+        <source>Graph Explianation</source>
+        <translation>Diagramm erklärt</translation>
+    </message>
+    <message>
+        <source>Extract from BS1133 Section 7.5
+<byte value="xd"/>
+<byte value="xd"/>BSI Flute Hgt &apos;A&apos;=4.5-4.7.  Flutes/Mtr=105-125
+<byte value="xd"/>BSI Flute Hgt &apos;B&apos;=2.1-2.9.  Flutes/Mtr=150-185
+<byte value="xd"/>BSI Flute Hgt &apos;C&apos;=3.5-3.7.  Flutes/Mtr=120-145
+<byte value="xd"/>BSI Flute Hgt &apos;E&apos;=1.1-1.2.  Flutes/Mtr=290-320
+<byte value="xd"/>
+<byte value="xd"/>Program Flute Heights: B=2.24  C=3.40  BC=5.64</source>
+        <translation>Auszug aus BS1133, Abschnitt 7.5
+<byte value="xd"/>
+<byte value="xd"/>BSI Wellenhöhe &apos;A&apos;=4,5-4,7.  Wellen/m=105-125
+<byte value="xd"/>BSI Wellenhöhe &apos;B&apos;=2,1-2,9.  Wellen/m=150-185
+<byte value="xd"/>BSI Wellenhöhe &apos;C&apos;=3,5-3,7.  Wellen/m=120-145
+<byte value="xd"/>BSI Wellenhöhe &apos;E&apos;=1,1-1,2.  Wellen/m=290-320
+<byte value="xd"/>
+<byte value="xd"/>Wellenhöhen im Programm: B=2,24  C=3,40  BC=5,64</translation>
+    </message>
+    <message>
+        <source>British Standards Inst. Flute Height Details</source>
+        <translation>Wellenhöhen nach British Standards Institution</translation>
+    </message>
+    <message>
+        <source>1 lb/ins = 6.8948 Kpa
+<byte value="xd"/>1 Kg * 9.81 = 1 Kpa
+<byte value="xd"/>1 Kg / 101.9368 = 1 KN
+<byte value="xd"/>1 KN * 1000 = 1 Kpa
+<byte value="xd"/>KPa * 0.1451 = lb/sq in.
+<byte value="xd"/>GSM * 0.2048 = lb/sq ft.
+<byte value="xd"/>GSM * 1.5 = Microns</source>
+        <translation>1 lb/ins = 6,8948 Kpa
+<byte value="xd"/>1 Kg * 9,81 = 1 Kpa
+<byte value="xd"/>1 Kg / 101,9368 = 1 KN
+<byte value="xd"/>1 KN * 1000 = 1 Kpa
+<byte value="xd"/>KPa * 0,1451 = lb/sq in.
+<byte value="xd"/>g/m² * 0,2048 = lb/sq ft.
+<byte value="xd"/>g/m² * 1,5 = µm</translation>
+    </message>
+    <message>
+        <source>Conversion Factors</source>
+        <translation>Umrechnungsfaktoren</translation>
+    </message>
+</context>
+<context>
     <name>ReportDate</name>
     <message>
         <source>%1/%2/%3</source>

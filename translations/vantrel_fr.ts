@@ -1176,6 +1176,183 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
     </message>
 </context>
 <context>
+    <name>ReferenceMessages</name>
+    <message>
+        <source>Average I/D height of a International shipping Container = 2400mm</source>
+        <translation>Hauteur intérieure moyenne d’un conteneur maritime international = 2400 mm</translation>
+    </message>
+    <message>
+        <source>Containers</source>
+        <translation>Conteneurs</translation>
+    </message>
+    <message>
+        <source>The optimum carrying weight for a man is between 5Kg and 25Kg. Below or above this weight damage is likely to occur, since the pack will tend to be thrown or dropped.</source>
+        <translation>Le poids optimal porté par une personne se situe entre 5 kg et 25 kg. En deçà ou au-delà, les dommages sont probables, car l’emballage sera plutôt lancé ou lâché.</translation>
+    </message>
+    <message>
+        <source>Carrying Weights for a Man</source>
+        <translation>Charges portées par une personne</translation>
+    </message>
+    <message>
+        <source>Average height of a racking system = 1350mm. This usually gives a max usable height from deck of pallet of about 1220mm.</source>
+        <translation>Hauteur moyenne d’un rayonnage = 1350 mm, ce qui laisse en général une hauteur utile d’environ 1220 mm au-dessus du plancher de la palette.</translation>
+    </message>
+    <message>
+        <source>Racking Systems</source>
+        <translation>Systèmes de rayonnage</translation>
+    </message>
+    <message>
+        <source>Enter the weight of the filled pack in Kilograms.</source>
+        <translation>Saisissez le poids de l’emballage rempli en kilogrammes.</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Poids</translation>
+    </message>
+    <message>
+        <source>Enter the number of layers of packs stacked one on top of the other, on the pallet.</source>
+        <translation>Saisissez le nombre de couches d’emballages superposées sur la palette.</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Couches</translation>
+    </message>
+    <message>
+        <source>Enter the number of complete Pallets of packs stacked one on top of the other, in the final load.</source>
+        <translation>Saisissez le nombre de palettes complètes gerbées les unes sur les autres dans le chargement.</translation>
+    </message>
+    <message>
+        <source>Pallets High</source>
+        <translation>Palettes gerbées</translation>
+    </message>
+    <message>
+        <source>Enter the time under stacking load. There is a logorithmic relationship between CFL and required compression strength.</source>
+        <translation>Saisissez la durée sous charge de gerbage. La relation entre le BCT et la résistance à la compression requise est logarithmique.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Enter percentage of print coverage over the working perimeter.</source>
+        <translation>Saisissez le pourcentage de couverture d’impression sur le périmètre utile.</translation>
+    </message>
+    <message>
+        <source>Print Coverage</source>
+        <translation>Couverture d’impression</translation>
+    </message>
+    <message>
+        <source>Enter the Relative Humidity figure that the case will be spending the greatest amount of time in. The maximum normally encountered in Britain is 90%. This would be in a field in Winter. Use 80% for a normal unheated warehouse.</source>
+        <translation>Saisissez l’humidité relative dans laquelle la caisse passera le plus de temps. Le maximum habituel en Grande-Bretagne est de 90 % : en plein champ l’hiver. Prenez 80 % pour un entrepôt ordinaire non chauffé.</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Humidité relative</translation>
+    </message>
+    <message>
+        <source>Enter the percentage of the weight carried by the product.  Glass and Tins will carry a lot of the weight.</source>
+        <translation>Saisissez le pourcentage de la charge porté par le produit. Le verre et les boîtes métalliques en portent une grande part.</translation>
+    </message>
+    <message>
+        <source>Weight Carried by Product</source>
+        <translation>Charge portée par le produit</translation>
+    </message>
+    <message>
+        <source>Enter the number of trips the pack goes through until reaching its final destination. (Not implimented in this version of Vantrel)</source>
+        <translation>Saisissez le nombre de trajets de l’emballage jusqu’à sa destination. (Non disponible dans cette version de Vantrel)</translation>
+    </message>
+    <message>
+        <source>Number of Trips</source>
+        <translation>Nombre de trajets</translation>
+    </message>
+    <message>
+        <source>Enter the Safety factor that you wish applied to the calculation. NEVER use a safety factor of less than 2. The safety factor should be increased for export packs or packs where the distribution chain can not be guaranteed.</source>
+        <translation>Saisissez le coefficient de sécurité à appliquer au calcul. N’utilisez JAMAIS un coefficient inférieur à 2. Augmentez-le pour les emballages d’exportation ou lorsque la chaîne de distribution n’est pas garantie.</translation>
+    </message>
+    <message>
+        <source>Safety Factor</source>
+        <translation>Coefficient de sécurité</translation>
+    </message>
+    <message>
+        <source>Enter the type of pallet pattern used. Column stacking is far stronger. Interlocking pallet patterns increase the amount of strength required by about 30%.</source>
+        <translation>Saisissez le plan de chargement utilisé. Le gerbage en colonne est bien plus résistant. Les plans croisés augmentent la résistance requise d’environ 30 %.</translation>
+    </message>
+    <message>
+        <source>Pallet Pattern</source>
+        <translation>Plan de chargement</translation>
+    </message>
+    <message>
+        <source>Enter the type of pallet to be used. The main difference is weight.</source>
+        <translation>Saisissez le type de palette utilisé. La principale différence est le poids.</translation>
+    </message>
+    <message>
+        <source>Pallet Type</source>
+        <translation>Type de palette</translation>
+    </message>
+    <message>
+        <source>Enter the type of handling used. (Not implimented in this version of Vantrel)</source>
+        <translation>Saisissez le type de manutention. (Non disponible dans cette version de Vantrel)</translation>
+    </message>
+    <message>
+        <source>Type of Handling</source>
+        <translation>Type de manutention</translation>
+    </message>
+    <message>
+        <source>1st Bar shows REQCFL (required Case failure load)<byte value="xd"/>
+2nd Bar shows GRDCFL (Grade Case failure load)<byte value="xd"/>
+Other 3 bars show comparitive grade strengths for 115K/T3/B, 175K/T3/C &amp; 115K/115T4/115T3/BC.</source>
+        <translation>1re barre : REQCFL (BCT requis)<byte value="xd"/>
+2e barre : GRDCFL (BCT de la qualité)<byte value="xd"/>
+Les 3 autres barres montrent, pour comparaison, la résistance des qualités 115K/T3/B, 175K/T3/C et 115K/115T4/115T3/BC.</translation>
+    </message>
+    <message>
+        <source>Graph Explianation</source>
+        <translation>Le graphique expliqué</translation>
+    </message>
+    <message>
+        <source>Extract from BS1133 Section 7.5
+<byte value="xd"/>
+<byte value="xd"/>BSI Flute Hgt &apos;A&apos;=4.5-4.7.  Flutes/Mtr=105-125
+<byte value="xd"/>BSI Flute Hgt &apos;B&apos;=2.1-2.9.  Flutes/Mtr=150-185
+<byte value="xd"/>BSI Flute Hgt &apos;C&apos;=3.5-3.7.  Flutes/Mtr=120-145
+<byte value="xd"/>BSI Flute Hgt &apos;E&apos;=1.1-1.2.  Flutes/Mtr=290-320
+<byte value="xd"/>
+<byte value="xd"/>Program Flute Heights: B=2.24  C=3.40  BC=5.64</source>
+        <translation>Extrait de la BS1133, section 7.5
+<byte value="xd"/>
+<byte value="xd"/>Hauteur de cannelure BSI &apos;A&apos;=4,5-4,7.  Cannelures/m=105-125
+<byte value="xd"/>Hauteur de cannelure BSI &apos;B&apos;=2,1-2,9.  Cannelures/m=150-185
+<byte value="xd"/>Hauteur de cannelure BSI &apos;C&apos;=3,5-3,7.  Cannelures/m=120-145
+<byte value="xd"/>Hauteur de cannelure BSI &apos;E&apos;=1,1-1,2.  Cannelures/m=290-320
+<byte value="xd"/>
+<byte value="xd"/>Hauteurs de cannelure du programme : B=2,24  C=3,40  BC=5,64</translation>
+    </message>
+    <message>
+        <source>British Standards Inst. Flute Height Details</source>
+        <translation>Hauteurs de cannelure selon la British Standards Institution</translation>
+    </message>
+    <message>
+        <source>1 lb/ins = 6.8948 Kpa
+<byte value="xd"/>1 Kg * 9.81 = 1 Kpa
+<byte value="xd"/>1 Kg / 101.9368 = 1 KN
+<byte value="xd"/>1 KN * 1000 = 1 Kpa
+<byte value="xd"/>KPa * 0.1451 = lb/sq in.
+<byte value="xd"/>GSM * 0.2048 = lb/sq ft.
+<byte value="xd"/>GSM * 1.5 = Microns</source>
+        <translation>1 lb/ins = 6,8948 Kpa
+<byte value="xd"/>1 Kg * 9,81 = 1 Kpa
+<byte value="xd"/>1 Kg / 101,9368 = 1 KN
+<byte value="xd"/>1 KN * 1000 = 1 Kpa
+<byte value="xd"/>KPa * 0,1451 = lb/sq in.
+<byte value="xd"/>g/m² * 0,2048 = lb/sq ft.
+<byte value="xd"/>g/m² * 1,5 = µm</translation>
+    </message>
+    <message>
+        <source>Conversion Factors</source>
+        <translation>Facteurs de conversion</translation>
+    </message>
+</context>
+<context>
     <name>ReportDate</name>
     <message>
         <source>%1/%2/%3</source>

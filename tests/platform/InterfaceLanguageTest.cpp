@@ -3,6 +3,7 @@
 // texts and Qt's own dialogs; and the number format, apart from it.
 #include "platform/qt/InterfaceLanguage.h"
 #include "board/Catalogue.h"
+#include "help/ReferenceMessages.h"
 #include "input/GradeDialog.h"
 #include "platform/qt/UserNumbers.h"
 #include "support/DecimalComma.h"
@@ -89,6 +90,22 @@ TEST(InterfaceLanguage, TheGradeDialogsMenusSpeakGerman)
     EXPECT_TRUE(dialogs.prompts[2].text.starts_with(" KRAFTLINER\r\n")) << dialogs.prompts[2].text;
     EXPECT_EQ(data.OuterLinerWeight, 175);
     EXPECT_EQ(data.InnerLinerType, "T3");
+}
+
+TEST(InterfaceLanguage, FieldHelpAndReferenceNotesSpeakGerman)
+{
+    const InstalledLanguage german(QStringLiteral("de"));
+    test::ScriptedDialogs dialogs;
+    for (const ReferenceMessage& message : ReferenceMessages())
+        if (message.item == "mnuHsf" || message.item == "mnuScon")
+            ShowReferenceMessage(dialogs, message);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].title, "Sicherheitsfaktor");
+    EXPECT_TRUE(dialogs.messages[0].text.starts_with("Geben Sie den Sicherheitsfaktor"))
+        << dialogs.messages[0].text;
+    EXPECT_EQ(dialogs.messages[1].title, "Umrechnungsfaktoren");
+    EXPECT_TRUE(dialogs.messages[1].text.starts_with("1 lb/ins = 6,8948 Kpa\n\r"))
+        << dialogs.messages[1].text;
 }
 
 // The main window built with a language installed.
