@@ -5,7 +5,9 @@
 #include "board/RequirementAndGrade.h"
 #include "board/Worksheet.h"
 #include "results/ResultTexts.h"
+#include "text/NumberFormat.h"
 #include "text/NumberText.h"
+#include "text/Translation.h"
 
 #include <cstdio>
 
@@ -17,7 +19,7 @@ std::string Figure(double value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", value);
-    return text;
+    return WithUsersDecimalMark(text);
 }
 
 std::string Times(double factor)
@@ -27,25 +29,27 @@ std::string Times(double factor)
 
 std::string Kept(double share)
 {
-    return "\u00f7 " + Figure(share) + " kept";
+    return WithArgs(Tr("RequirementComparison", "\u00f7 %1 kept"), {Figure(share)});
 }
 
 // Where the case falls among the worksheet's rows: "the 30 days row",
 // "between the 10 and 30 days rows", "before the first row".
-std::string RowOf(const std::vector<ShareRow>& rows, double at, const char* unit)
+std::string RowOf(const std::vector<ShareRow>& rows, double at, const std::string& unit)
 {
-    const auto number = [unit](double value) { return PlainNumberText(static_cast<float>(value)) + unit; };
+    const auto number = [&unit](double value) { return PlainNumberText(static_cast<float>(value)) + unit; };
     if (rows.empty())
-        return "no rows";
+        return Tr("RequirementComparison", "no rows");
     for (std::size_t row = 0; row < rows.size(); ++row) {
         if (at == rows[row].at)
-            return "the " + number(rows[row].at) + " row";
+            return WithArgs(Tr("RequirementComparison", "the %1 row"), {number(rows[row].at)});
         if (at < rows[row].at)
-            return row == 0 ? "before the " + number(rows.front().at) + " row"
-                            : "between the " + PlainNumberText(static_cast<float>(rows[row - 1].at)) +
-                                  " and " + number(rows[row].at) + " rows";
+            return row == 0
+                       ? WithArgs(Tr("RequirementComparison", "before the %1 row"), {number(rows.front().at)})
+                       : WithArgs(
+                             Tr("RequirementComparison", "between the %1 and %2 rows"),
+                             {PlainNumberText(static_cast<float>(rows[row - 1].at)), number(rows[row].at)});
     }
-    return "after the " + number(rows.back().at) + " row";
+    return WithArgs(Tr("RequirementComparison", "after the %1 row"), {number(rows.back().at)});
 }
 
 // The grade the method would recommend, and its requirement.
@@ -60,7 +64,7 @@ CaseData Searched(const CaseData& data, double safetyFactor, const RequirementCh
 std::string GradeOf(const CaseData& searched, const Catalogue& catalogue)
 {
     if (!CarriesRequiredLoad(searched))
-        return "none of the ladder";
+        return Tr("RequirementComparison", "none of the ladder");
     // Without the blank before the number, as a figure beside a caption.
     return GradeDesignation(searched, catalogue).substr(1) + FlutingDesignation(searched);
 }
@@ -78,30 +82,47 @@ RequirementComparison CompareMethods(const CaseData& data, double safetyFactor,
     const WorksheetFactors kept = WorksheetFactorsOf(builtIn, choice.overhang, shares);
     const bool interlocking = builtIn.PatternFactor != ColumnPatternFactor;
     const double carry = builtIn.CarryFactor > 0 ? double(builtIn.CarryFactor) : 1.0;
-    const std::string load = PlainNumberText(static_cast<float>(LoadOnBottomCase(builtIn))) + " kg";
+    const auto kilograms = [](double load) {
+        return PlainNumberText(static_cast<float>(load)) + Tr("RequirementComparison", " Kg");
+    };
+    const std::string load =
+        PlainNumberText(static_cast<float>(LoadOnBottomCase(builtIn))) + Tr("RequirementComparison", " kg");
+    const std::string days = Tr("RequirementComparison", " days");
 
     RequirementComparison comparison;
     comparison.lines = {
-        {"Load on the bottom case", load, load},
-        {"Time under load, " + PlainNumberText(builtIn.TimeUnderLoad) + " days", Times(builtIn.TimeFactor),
-         Kept(kept.time) + ", " + RowOf(shares.time, builtIn.TimeUnderLoad, " days")},
-        {"Relative humidity, " + PlainNumberText(builtIn.RelativeHumidity) + " %",
+        {Tr("RequirementComparison", "Load on the bottom case"), load, load},
+        {WithArgs(Tr("RequirementComparison", "Time under load, %1 days"),
+                  {PlainNumberText(builtIn.TimeUnderLoad)}),
+         Times(builtIn.TimeFactor), Kept(kept.time) + ", " + RowOf(shares.time, builtIn.TimeUnderLoad, days)},
+        {WithArgs(Tr("RequirementComparison", "Relative humidity, %1 %"),
+                  {PlainNumberText(builtIn.RelativeHumidity)}),
          Times(builtIn.HumidityFactor),
          Kept(kept.humidity) + ", " + RowOf(shares.humidity, builtIn.RelativeHumidity, " %")},
-        {std::string("Stacking, ") + (interlocking ? "interlocking" : "column"), Times(builtIn.PatternFactor),
-         Kept(kept.stacking)},
-        {"Print coverage, " + std::to_string(builtIn.PrintCoverage) + " %", Times(builtIn.PrintFactor),
-         Kept(kept.print) + ", 1 \u2212 the built-in print loss"},
-        {"Overhang, " + std::to_string(choice.overhang) + " mm", "not taken in", Kept(kept.overhang)},
-        {"Safety factor", Times(safetyFactor), Times(safetyFactor)},
-        {"Product carries " + PlainNumberText(builtIn.ProductCarry) + " %", Times(carry), Times(carry)},
-        {"Required CFL", PlainNumberText(static_cast<float>(WholeKilograms(builtIn.RequiredCfl))) + " Kg",
-         PlainNumberText(static_cast<float>(WholeKilograms(worksheet.RequiredCfl))) + " Kg"},
-        {"Recommended grade", GradeOf(builtIn, catalogue), GradeOf(worksheet, catalogue)},
+        {interlocking ? Tr("RequirementComparison", "Stacking, interlocking")
+                      : Tr("RequirementComparison", "Stacking, column"),
+         Times(builtIn.PatternFactor), Kept(kept.stacking)},
+        {WithArgs(Tr("RequirementComparison", "Print coverage, %1 %"),
+                  {std::to_string(builtIn.PrintCoverage)}),
+         Times(builtIn.PrintFactor),
+         Kept(kept.print) + ", " + Tr("RequirementComparison", "1 \u2212 the built-in print loss")},
+        {WithArgs(Tr("RequirementComparison", "Overhang, %1 mm"), {std::to_string(choice.overhang)}),
+         Tr("RequirementComparison", "not taken in"), Kept(kept.overhang)},
+        {Tr("RequirementComparison", "Safety factor"), Times(safetyFactor), Times(safetyFactor)},
+        {WithArgs(Tr("RequirementComparison", "Product carries %1 %"),
+                  {PlainNumberText(builtIn.ProductCarry)}),
+         Times(carry), Times(carry)},
+        {Tr("RequirementComparison", "Required CFL"), kilograms(WholeKilograms(builtIn.RequiredCfl)),
+         kilograms(WholeKilograms(worksheet.RequiredCfl))},
+        {Tr("RequirementComparison", "Recommended grade"), GradeOf(builtIn, catalogue),
+         GradeOf(worksheet, catalogue)},
     };
-    comparison.source = catalogue.BuiltIn()
-                            ? "the Fibre Box Handbook's environmental factors, after Kellicutt & Landt"
-                            : "the [worksheet] of the board catalogue " + CatalogueTitle(catalogue);
+    comparison.source =
+        catalogue.BuiltIn()
+            ? Tr("RequirementComparison",
+                 "the Fibre Box Handbook's environmental factors, after Kellicutt & Landt")
+            : WithArgs(Tr("RequirementComparison", "the [worksheet] of the board catalogue %1"),
+                       {CatalogueTitle(catalogue)});
     comparison.reach = ReachOf(data, safetyFactor, choice, catalogue);
     comparison.ladder = LadderBoards(data, safetyFactor, choice, catalogue);
     return comparison;

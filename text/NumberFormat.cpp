@@ -26,6 +26,13 @@ NumberFormat UserNumberFormat()
     return Installed();
 }
 
+std::string WithUsersDecimalMark(std::string text)
+{
+    if (const char decimal = Installed().decimal; decimal != '.')
+        std::ranges::replace(text, '.', decimal);
+    return text;
+}
+
 std::optional<std::string> PointedUserText(std::string_view text)
 {
     const char decimal = Installed().decimal;

@@ -19,6 +19,10 @@ struct NumberFormat {
 void InstallNumberFormat(NumberFormat format);
 NumberFormat UserNumberFormat();
 
+// A number's text written with a decimal point, with the user's decimal
+// mark instead.
+std::string WithUsersDecimalMark(std::string text);
+
 // A number's text as the user writes it, with a decimal point, for
 // TextValue and the readers built on it: as it is under a decimal point;
 // under a decimal comma with the comma turned into a point, and none when

@@ -52,10 +52,7 @@ std::string SignedText(double value, int digits)
         return NoValueText;
     if (value == 0)
         return " 0";
-    std::string text = (value < 0 ? "-" : " ") + Magnitude(std::fabs(value), digits);
-    if (const char decimal = UserNumberFormat().decimal; decimal != '.')
-        std::ranges::replace(text, '.', decimal);
-    return text;
+    return WithUsersDecimalMark((value < 0 ? "-" : " ") + Magnitude(std::fabs(value), digits));
 }
 
 } // namespace

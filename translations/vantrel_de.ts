@@ -1360,6 +1360,192 @@ Die übrigen 3 Balken zeigen zum Vergleich die Festigkeit der Sorten 115K/T3/B, 
     </message>
 </context>
 <context>
+    <name>RequirementComparison</name>
+    <message>
+        <source>÷ %1 kept</source>
+        <translation>÷ %1 behalten</translation>
+    </message>
+    <message>
+        <source>no rows</source>
+        <translation>keine Zeilen</translation>
+    </message>
+    <message>
+        <source>the %1 row</source>
+        <translation>die Zeile %1</translation>
+    </message>
+    <message>
+        <source>before the %1 row</source>
+        <translation>vor der Zeile %1</translation>
+    </message>
+    <message>
+        <source>between the %1 and %2 rows</source>
+        <translation>zwischen den Zeilen %1 und %2</translation>
+    </message>
+    <message>
+        <source>after the %1 row</source>
+        <translation>nach der Zeile %1</translation>
+    </message>
+    <message>
+        <source>none of the ladder</source>
+        <translation>keine der Reihe</translation>
+    </message>
+    <message>
+        <source> Kg</source>
+        <translation> kg</translation>
+    </message>
+    <message>
+        <source> kg</source>
+        <translation> kg</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> Tage</translation>
+    </message>
+    <message>
+        <source>Load on the bottom case</source>
+        <translation>Last auf dem untersten Karton</translation>
+    </message>
+    <message>
+        <source>Time under load, %1 days</source>
+        <translation>Zeit unter Last, %1 Tage</translation>
+    </message>
+    <message>
+        <source>Relative humidity, %1 %</source>
+        <translation>Relative Luftfeuchte, %1 %</translation>
+    </message>
+    <message>
+        <source>Stacking, interlocking</source>
+        <translation>Stapelung im Verband</translation>
+    </message>
+    <message>
+        <source>Stacking, column</source>
+        <translation>Stapelung als Säule</translation>
+    </message>
+    <message>
+        <source>Print coverage, %1 %</source>
+        <translation>Druckbedeckung, %1 %</translation>
+    </message>
+    <message>
+        <source>1 − the built-in print loss</source>
+        <translation>1 − der eingebaute Druckverlust</translation>
+    </message>
+    <message>
+        <source>Overhang, %1 mm</source>
+        <translation>Überstand, %1 mm</translation>
+    </message>
+    <message>
+        <source>not taken in</source>
+        <translation>nicht berücksichtigt</translation>
+    </message>
+    <message>
+        <source>Safety factor</source>
+        <translation>Sicherheitsfaktor</translation>
+    </message>
+    <message>
+        <source>Product carries %1 %</source>
+        <translation>Füllgut trägt %1 %</translation>
+    </message>
+    <message>
+        <source>Required CFL</source>
+        <translation>Erforderlicher BCT</translation>
+    </message>
+    <message>
+        <source>Recommended grade</source>
+        <translation>Empfohlene Sorte</translation>
+    </message>
+    <message>
+        <source>the Fibre Box Handbook&apos;s environmental factors, after Kellicutt &amp; Landt</source>
+        <translation>die Umgebungsfaktoren des Fibre Box Handbook, nach Kellicutt &amp; Landt</translation>
+    </message>
+    <message>
+        <source>the [worksheet] of the board catalogue %1</source>
+        <translation>der Abschnitt [worksheet] des Papierkatalogs %1</translation>
+    </message>
+</context>
+<context>
+    <name>RequirementWorksheet</name>
+    <message>
+        <source>Most layers per pallet</source>
+        <translation>Höchstens Lagen je Palette</translation>
+    </message>
+    <message>
+        <source>Most pallets high</source>
+        <translation>Höchstens Paletten übereinander</translation>
+    </message>
+    <message>
+        <source>Most days under load</source>
+        <translation>Höchstens Tage unter Last</translation>
+    </message>
+    <message>
+        <source>Requirement Worksheet</source>
+        <translation>Arbeitsblatt Anforderung</translation>
+    </message>
+    <message>
+        <source>The requirement, two ways</source>
+        <translation>Die Anforderung, auf zwei Wegen</translation>
+    </message>
+    <message>
+        <source>Built-in curves</source>
+        <translation>Eingebaute Kurven</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>This case is worked out by</source>
+        <translation>Dieser Karton wird berechnet nach</translation>
+    </message>
+    <message>
+        <source>the built-in curves</source>
+        <translation>den eingebauten Kurven</translation>
+    </message>
+    <message>
+        <source>the worksheet</source>
+        <translation>dem Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>What the board shown carries, the other entries as they are</source>
+        <translation>Was die gezeigte Wellpappe trägt, die übrigen Angaben wie sie sind</translation>
+    </message>
+    <message>
+        <source>The boards of the ladder</source>
+        <translation>Die Wellpappen der Sortenreihe</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Sorte</translation>
+    </message>
+    <message>
+        <source>Grade CFL</source>
+        <translation>BCT der Sorte</translation>
+    </message>
+    <message>
+        <source>Safety factor</source>
+        <translation>Sicherheitsfaktor</translation>
+    </message>
+    <message>
+        <source>Most layers</source>
+        <translation>Höchstens Lagen</translation>
+    </message>
+    <message>
+        <source>, by the built-in curves</source>
+        <translation>, nach den eingebauten Kurven</translation>
+    </message>
+    <message>
+        <source>, by the worksheet</source>
+        <translation>, nach dem Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>The worksheet&apos;s shares: %1.</source>
+        <translation>Die Anteile des Arbeitsblatts: %1.</translation>
+    </message>
+    <message>
+        <source> Kg</source>
+        <translation> kg</translation>
+    </message>
+</context>
+<context>
     <name>ResultTexts</name>
     <message>
         <source>The board shown does not carry the required load: its Grade CFL is%1 Kg, the Required CFL%2 Kg.<byte value="xd"/>

@@ -1360,6 +1360,192 @@ Les 3 autres barres montrent, pour comparaison, la résistance des qualités 115
     </message>
 </context>
 <context>
+    <name>RequirementComparison</name>
+    <message>
+        <source>÷ %1 kept</source>
+        <translation>÷ %1 conservé</translation>
+    </message>
+    <message>
+        <source>no rows</source>
+        <translation>aucune ligne</translation>
+    </message>
+    <message>
+        <source>the %1 row</source>
+        <translation>la ligne %1</translation>
+    </message>
+    <message>
+        <source>before the %1 row</source>
+        <translation>avant la ligne %1</translation>
+    </message>
+    <message>
+        <source>between the %1 and %2 rows</source>
+        <translation>entre les lignes %1 et %2</translation>
+    </message>
+    <message>
+        <source>after the %1 row</source>
+        <translation>après la ligne %1</translation>
+    </message>
+    <message>
+        <source>none of the ladder</source>
+        <translation>aucune de la gamme</translation>
+    </message>
+    <message>
+        <source> Kg</source>
+        <translation> kg</translation>
+    </message>
+    <message>
+        <source> kg</source>
+        <translation> kg</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> jours</translation>
+    </message>
+    <message>
+        <source>Load on the bottom case</source>
+        <translation>Charge sur la caisse du bas</translation>
+    </message>
+    <message>
+        <source>Time under load, %1 days</source>
+        <translation>Durée sous charge, %1 jours</translation>
+    </message>
+    <message>
+        <source>Relative humidity, %1 %</source>
+        <translation>Humidité relative, %1 %</translation>
+    </message>
+    <message>
+        <source>Stacking, interlocking</source>
+        <translation>Gerbage croisé</translation>
+    </message>
+    <message>
+        <source>Stacking, column</source>
+        <translation>Gerbage en colonne</translation>
+    </message>
+    <message>
+        <source>Print coverage, %1 %</source>
+        <translation>Couverture d’impression, %1 %</translation>
+    </message>
+    <message>
+        <source>1 − the built-in print loss</source>
+        <translation>1 − la perte d’impression intégrée</translation>
+    </message>
+    <message>
+        <source>Overhang, %1 mm</source>
+        <translation>Débord, %1 mm</translation>
+    </message>
+    <message>
+        <source>not taken in</source>
+        <translation>non pris en compte</translation>
+    </message>
+    <message>
+        <source>Safety factor</source>
+        <translation>Coefficient de sécurité</translation>
+    </message>
+    <message>
+        <source>Product carries %1 %</source>
+        <translation>Le produit porte %1 %</translation>
+    </message>
+    <message>
+        <source>Required CFL</source>
+        <translation>BCT requis</translation>
+    </message>
+    <message>
+        <source>Recommended grade</source>
+        <translation>Qualité recommandée</translation>
+    </message>
+    <message>
+        <source>the Fibre Box Handbook&apos;s environmental factors, after Kellicutt &amp; Landt</source>
+        <translation>les facteurs d’environnement du Fibre Box Handbook, d’après Kellicutt &amp; Landt</translation>
+    </message>
+    <message>
+        <source>the [worksheet] of the board catalogue %1</source>
+        <translation>la section [worksheet] du catalogue papier %1</translation>
+    </message>
+</context>
+<context>
+    <name>RequirementWorksheet</name>
+    <message>
+        <source>Most layers per pallet</source>
+        <translation>Couches par palette au plus</translation>
+    </message>
+    <message>
+        <source>Most pallets high</source>
+        <translation>Palettes gerbées au plus</translation>
+    </message>
+    <message>
+        <source>Most days under load</source>
+        <translation>Jours sous charge au plus</translation>
+    </message>
+    <message>
+        <source>Requirement Worksheet</source>
+        <translation>Feuille de calcul de l’exigence</translation>
+    </message>
+    <message>
+        <source>The requirement, two ways</source>
+        <translation>L’exigence, de deux façons</translation>
+    </message>
+    <message>
+        <source>Built-in curves</source>
+        <translation>Courbes intégrées</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Feuille de calcul</translation>
+    </message>
+    <message>
+        <source>This case is worked out by</source>
+        <translation>Cette caisse est calculée par</translation>
+    </message>
+    <message>
+        <source>the built-in curves</source>
+        <translation>les courbes intégrées</translation>
+    </message>
+    <message>
+        <source>the worksheet</source>
+        <translation>la feuille de calcul</translation>
+    </message>
+    <message>
+        <source>What the board shown carries, the other entries as they are</source>
+        <translation>Ce que porte le carton affiché, les autres saisies telles quelles</translation>
+    </message>
+    <message>
+        <source>The boards of the ladder</source>
+        <translation>Les cartons de la gamme</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Grade CFL</source>
+        <translation>BCT de la qualité</translation>
+    </message>
+    <message>
+        <source>Safety factor</source>
+        <translation>Coefficient de sécurité</translation>
+    </message>
+    <message>
+        <source>Most layers</source>
+        <translation>Couches au plus</translation>
+    </message>
+    <message>
+        <source>, by the built-in curves</source>
+        <translation>, par les courbes intégrées</translation>
+    </message>
+    <message>
+        <source>, by the worksheet</source>
+        <translation>, par la feuille de calcul</translation>
+    </message>
+    <message>
+        <source>The worksheet&apos;s shares: %1.</source>
+        <translation>Parts de la feuille de calcul : %1.</translation>
+    </message>
+    <message>
+        <source> Kg</source>
+        <translation> kg</translation>
+    </message>
+</context>
+<context>
     <name>ResultTexts</name>
     <message>
         <source>The board shown does not carry the required load: its Grade CFL is%1 Kg, the Required CFL%2 Kg.<byte value="xd"/>

@@ -8,6 +8,7 @@
 #include "ui/WindowFont.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,8 +22,9 @@
 namespace vantrel {
 namespace {
 
-constexpr const char* ReachCaptions[] = {"Most layers per pallet", "Most pallets high",
-                                         "Most days under load"};
+constexpr const char* ReachCaptions[] = {QT_TRANSLATE_NOOP("RequirementWorksheet", "Most layers per pallet"),
+                                         QT_TRANSLATE_NOOP("RequirementWorksheet", "Most pallets high"),
+                                         QT_TRANSLATE_NOOP("RequirementWorksheet", "Most days under load")};
 
 } // namespace
 
@@ -30,22 +32,28 @@ RequirementWorksheet::RequirementWorksheet(QWidget& owner)
     : QDialog(&owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("RequirementWorksheet"));
-    setWindowTitle(QStringLiteral("Requirement Worksheet"));
+    setWindowTitle(QCoreApplication::translate("RequirementWorksheet", "Requirement Worksheet"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(WindowFont(DefaultPoints));
 
-    auto* chain = new QGroupBox(QStringLiteral("The requirement, two ways"), this);
+    auto* chain =
+        new QGroupBox(QCoreApplication::translate("RequirementWorksheet", "The requirement, two ways"), this);
     m_chain = new QGridLayout(chain);
-    m_chain->addWidget(Caption(QStringLiteral("Built-in curves"), chain), 0, 1);
-    m_chain->addWidget(Caption(QStringLiteral("Worksheet"), chain), 0, 2);
+    m_chain->addWidget(Caption(QCoreApplication::translate("RequirementWorksheet", "Built-in curves"), chain),
+                       0, 1);
+    m_chain->addWidget(Caption(QCoreApplication::translate("RequirementWorksheet", "Worksheet"), chain), 0,
+                       2);
     m_source = Caption(QString(), this);
     m_source->setWordWrap(true);
 
-    auto* choice = new QGroupBox(QStringLiteral("This case is worked out by"), this);
+    auto* choice = new QGroupBox(
+        QCoreApplication::translate("RequirementWorksheet", "This case is worked out by"), this);
     auto* choices = new QVBoxLayout(choice);
-    m_builtIn = new QRadioButton(QStringLiteral("the built-in curves"), choice);
+    m_builtIn =
+        new QRadioButton(QCoreApplication::translate("RequirementWorksheet", "the built-in curves"), choice);
     m_builtIn->setObjectName(QStringLiteral("OptBuiltIn"));
-    m_worksheet = new QRadioButton(QStringLiteral("the worksheet"), choice);
+    m_worksheet =
+        new QRadioButton(QCoreApplication::translate("RequirementWorksheet", "the worksheet"), choice);
     m_worksheet->setObjectName(QStringLiteral("OptWorksheet"));
     choices->addWidget(m_builtIn);
     choices->addWidget(m_worksheet);
@@ -56,20 +64,26 @@ RequirementWorksheet::RequirementWorksheet(QWidget& owner)
         emit methodChosen(worksheet ? RequirementMethod::Worksheet : RequirementMethod::BuiltIn);
     });
 
-    auto* reach =
-        new QGroupBox(QStringLiteral("What the board shown carries, the other entries as they are"), this);
+    auto* reach = new QGroupBox(
+        QCoreApplication::translate("RequirementWorksheet",
+                                    "What the board shown carries, the other entries as they are"),
+        this);
     auto* reachRows = new QFormLayout(reach);
     for (const char* caption : ReachCaptions) {
+        const QString translated = QCoreApplication::translate("RequirementWorksheet", caption);
         QLabel* value = Caption(QString(), reach);
-        value->setAccessibleName(QString::fromLatin1(caption));
-        reachRows->addRow(Caption(QString::fromLatin1(caption), reach), value);
+        value->setAccessibleName(translated);
+        reachRows->addRow(Caption(translated, reach), value);
         m_reach.push_back(value);
     }
     m_ladder = new QTableWidget(0, 4, reach);
     m_ladder->setObjectName(QStringLiteral("Ladder"));
-    m_ladder->setAccessibleName(QStringLiteral("The boards of the ladder"));
-    m_ladder->setHorizontalHeaderLabels({QStringLiteral("Grade"), QStringLiteral("Grade CFL"),
-                                         QStringLiteral("Safety factor"), QStringLiteral("Most layers")});
+    m_ladder->setAccessibleName(
+        QCoreApplication::translate("RequirementWorksheet", "The boards of the ladder"));
+    m_ladder->setHorizontalHeaderLabels({QCoreApplication::translate("RequirementWorksheet", "Grade"),
+                                         QCoreApplication::translate("RequirementWorksheet", "Grade CFL"),
+                                         QCoreApplication::translate("RequirementWorksheet", "Safety factor"),
+                                         QCoreApplication::translate("RequirementWorksheet", "Most layers")});
     m_ladder->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_ladder->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_ladder->verticalHeader()->hide();
@@ -107,8 +121,10 @@ void RequirementWorksheet::Show(const RequirementComparison& comparison, Require
         const QString caption = ToQString(compared.caption);
         const std::pair<QString, const std::string*> cells[] = {
             {caption, &compared.caption},
-            {caption + QStringLiteral(", by the built-in curves"), &compared.builtIn},
-            {caption + QStringLiteral(", by the worksheet"), &compared.worksheet},
+            {caption + QCoreApplication::translate("RequirementWorksheet", ", by the built-in curves"),
+             &compared.builtIn},
+            {caption + QCoreApplication::translate("RequirementWorksheet", ", by the worksheet"),
+             &compared.worksheet},
         };
         for (std::size_t column = 0; column < 3; ++column) {
             QLabel* label = m_lines[line * 3 + column];
@@ -119,8 +135,8 @@ void RequirementWorksheet::Show(const RequirementComparison& comparison, Require
             }
         }
     }
-    m_source->setText(QStringLiteral("The worksheet's shares: ") + ToQString(comparison.source) +
-                      QStringLiteral("."));
+    m_source->setText(QCoreApplication::translate("RequirementWorksheet", "The worksheet's shares: %1.")
+                          .arg(ToQString(comparison.source)));
     {
         const QSignalBlocker quiet(m_worksheet);
         (method == RequirementMethod::Worksheet ? m_worksheet : m_builtIn)->setChecked(true);
@@ -136,7 +152,8 @@ void RequirementWorksheet::Show(const RequirementComparison& comparison, Require
         const LadderBoard& board = comparison.ladder[row];
         const QString cells[] = {
             ToQString(board.grade + board.fluting).trimmed(),
-            ToQString(PlainNumberText(static_cast<float>(WholeKilograms(board.gradeCfl))) + " Kg"),
+            ToQString(PlainNumberText(static_cast<float>(WholeKilograms(board.gradeCfl)))) +
+                QCoreApplication::translate("RequirementWorksheet", " Kg"),
             ToQString(PlainNumberText(board.safetyFactor)), QString::number(board.layers)};
         for (int column = 0; column < 4; ++column)
             m_ladder->setItem(static_cast<int>(row), column, new QTableWidgetItem(cells[column]));
