@@ -9,6 +9,135 @@
     </message>
 </context>
 <context>
+    <name>BlankView</name>
+    <message>
+        <source>The case&apos;s blank</source>
+        <translation>Der Zuschnitt des Kartons</translation>
+    </message>
+    <message>
+        <source>No blank: the case has no size</source>
+        <translation>Kein Zuschnitt: der Karton hat keine Maße</translation>
+    </message>
+    <message>
+        <source>Blank %1 by %2 mm: glue flap %3, panels %4, %5, %4 and %5; flaps %6, depth %7, flaps %6</source>
+        <translation>Zuschnitt %1 mal %2 mm: Klebelasche %3, Felder %4, %5, %4 und %5; Klappen %6, Höhe %7, Klappen %6</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAndCost</name>
+    <message>
+        <source>Board and Cost</source>
+        <translation>Wellpappe und Kosten</translation>
+    </message>
+    <message>
+        <source>The case&apos;s board</source>
+        <translation>Die Wellpappe des Kartons</translation>
+    </message>
+    <message>
+        <source>The cheapest board that carries the case</source>
+        <translation>Die günstigste Wellpappe, die den Karton trägt</translation>
+    </message>
+    <message>
+        <source>Take this board</source>
+        <translation>Diese Wellpappe nehmen</translation>
+    </message>
+    <message>
+        <source>The board data has no prices: a catalogue with a [prices] section costs the board and finds the cheapest.</source>
+        <translation>Die Papierdaten haben keine Preise: ein Katalog mit einem Abschnitt [prices] berechnet die Kosten und findet die günstigste Wellpappe.</translation>
+    </message>
+    <message>
+        <source>No priced board the grade menus make carries the case.</source>
+        <translation>Keine Wellpappe mit Preisen aus den Sortenmenüs trägt den Karton.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardUseTexts</name>
+    <message>
+        <source>, prices of %1</source>
+        <translation>, Preise vom %1</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Zuschnitt</translation>
+    </message>
+    <message>
+        <source>none: the case needs a length, width and depth above 0</source>
+        <translation>keiner: der Karton braucht Länge, Breite und Höhe über 0</translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm (glue flap, four panels; flaps and depth)</source>
+        <translation>%1 × %2 mm (Klebelasche, vier Felder; Klappen und Höhe)</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Wellpappe</translation>
+    </message>
+    <message>
+        <source>none: no grade of the ladder carries the case</source>
+        <translation>keine: keine Sorte der Reihe trägt den Karton</translation>
+    </message>
+    <message>
+        <source>Board a case</source>
+        <translation>Wellpappe je Karton</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>none: the price list has no price for a paper of this board</source>
+        <translation>keine: die Preisliste hat keinen Preis für ein Papier dieser Wellpappe</translation>
+    </message>
+    <message>
+        <source>Cost a square metre</source>
+        <translation>Kosten je Quadratmeter</translation>
+    </message>
+    <message>
+        <source>Cost a case</source>
+        <translation>Kosten je Karton</translation>
+    </message>
+    <message>
+        <source>Cost of 1000 cases</source>
+        <translation>Kosten für 1000 Kartons</translation>
+    </message>
+    <message>
+        <source>Cost of a pallet load</source>
+        <translation>Kosten je Palettenladung</translation>
+    </message>
+    <message>
+        <source>%1 (%2 cases)</source>
+        <translation>%1 (%2 Kartons)</translation>
+    </message>
+    <message>
+        <source>Carbon a case</source>
+        <translation>CO2 je Karton</translation>
+    </message>
+    <message>
+        <source>Carbon of 1000 cases</source>
+        <translation>CO2 für 1000 Kartons</translation>
+    </message>
+    <message>
+        <source>Carbon of a pallet load</source>
+        <translation>CO2 je Palettenladung</translation>
+    </message>
+    <message>
+        <source>%1: %2 a case</source>
+        <translation>%1: %2 je Karton</translation>
+    </message>
+    <message>
+        <source>, %1 less than the board shown</source>
+        <translation>, %1 weniger als die gezeigte Wellpappe</translation>
+    </message>
+    <message>
+        <source>, the board shown costs no more</source>
+        <translation>, die gezeigte Wellpappe kostet nicht mehr</translation>
+    </message>
+</context>
+<context>
     <name>CaseDimensions</name>
     <message>
         <source><byte value="xd"/>

@@ -9,6 +9,135 @@
     </message>
 </context>
 <context>
+    <name>BlankView</name>
+    <message>
+        <source>The case&apos;s blank</source>
+        <translation>La découpe de la caisse</translation>
+    </message>
+    <message>
+        <source>No blank: the case has no size</source>
+        <translation>Pas de découpe : la caisse n’a pas de dimensions</translation>
+    </message>
+    <message>
+        <source>Blank %1 by %2 mm: glue flap %3, panels %4, %5, %4 and %5; flaps %6, depth %7, flaps %6</source>
+        <translation>Découpe %1 sur %2 mm : patte de collage %3, panneaux %4, %5, %4 et %5 ; rabats %6, hauteur %7, rabats %6</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAndCost</name>
+    <message>
+        <source>Board and Cost</source>
+        <translation>Carton ondulé et coût</translation>
+    </message>
+    <message>
+        <source>The case&apos;s board</source>
+        <translation>Le carton de la caisse</translation>
+    </message>
+    <message>
+        <source>The cheapest board that carries the case</source>
+        <translation>Le carton le moins cher qui porte la caisse</translation>
+    </message>
+    <message>
+        <source>Take this board</source>
+        <translation>Prendre ce carton</translation>
+    </message>
+    <message>
+        <source>The board data has no prices: a catalogue with a [prices] section costs the board and finds the cheapest.</source>
+        <translation>Les données papier n’ont pas de prix : un catalogue avec une section [prices] chiffre le carton et trouve le moins cher.</translation>
+    </message>
+    <message>
+        <source>No priced board the grade menus make carries the case.</source>
+        <translation>Aucun carton chiffré des menus de qualités ne porte la caisse.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardUseTexts</name>
+    <message>
+        <source>, prices of %1</source>
+        <translation>, prix du %1</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Découpe</translation>
+    </message>
+    <message>
+        <source>none: the case needs a length, width and depth above 0</source>
+        <translation>aucune : la caisse doit avoir longueur, largeur et hauteur supérieures à 0</translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm (glue flap, four panels; flaps and depth)</source>
+        <translation>%1 × %2 mm (patte de collage, quatre panneaux ; rabats et hauteur)</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Carton</translation>
+    </message>
+    <message>
+        <source>none: no grade of the ladder carries the case</source>
+        <translation>aucun : aucune qualité de la gamme ne porte la caisse</translation>
+    </message>
+    <message>
+        <source>Board a case</source>
+        <translation>Carton par caisse</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>none: the price list has no price for a paper of this board</source>
+        <translation>aucun : la liste de prix n’a pas de prix pour un papier de ce carton</translation>
+    </message>
+    <message>
+        <source>Cost a square metre</source>
+        <translation>Coût au mètre carré</translation>
+    </message>
+    <message>
+        <source>Cost a case</source>
+        <translation>Coût par caisse</translation>
+    </message>
+    <message>
+        <source>Cost of 1000 cases</source>
+        <translation>Coût de 1000 caisses</translation>
+    </message>
+    <message>
+        <source>Cost of a pallet load</source>
+        <translation>Coût d’une palette</translation>
+    </message>
+    <message>
+        <source>%1 (%2 cases)</source>
+        <translation>%1 (%2 caisses)</translation>
+    </message>
+    <message>
+        <source>Carbon a case</source>
+        <translation>CO2 par caisse</translation>
+    </message>
+    <message>
+        <source>Carbon of 1000 cases</source>
+        <translation>CO2 de 1000 caisses</translation>
+    </message>
+    <message>
+        <source>Carbon of a pallet load</source>
+        <translation>CO2 d’une palette</translation>
+    </message>
+    <message>
+        <source>%1: %2 a case</source>
+        <translation>%1 : %2 par caisse</translation>
+    </message>
+    <message>
+        <source>, %1 less than the board shown</source>
+        <translation>, %1 de moins que le carton affiché</translation>
+    </message>
+    <message>
+        <source>, the board shown costs no more</source>
+        <translation>, le carton affiché ne coûte pas plus</translation>
+    </message>
+</context>
+<context>
     <name>CaseDimensions</name>
     <message>
         <source><byte value="xd"/>

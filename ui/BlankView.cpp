@@ -2,6 +2,7 @@
 
 #include "results/BoardUseTexts.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -23,7 +24,7 @@ QString Size(double millimetres)
 BlankView::BlankView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("BlankView"));
-    setAccessibleName(QStringLiteral("The case's blank"));
+    setAccessibleName(QCoreApplication::translate("BlankView", "The case's blank"));
     setMinimumSize(240, 120);
 }
 
@@ -31,10 +32,11 @@ void BlankView::SetBlank(std::optional<CaseBlank> blank)
 {
     m_blank = blank;
     if (!blank) {
-        setAccessibleDescription(QStringLiteral("No blank: the case has no size"));
+        setAccessibleDescription(QCoreApplication::translate("BlankView", "No blank: the case has no size"));
     } else {
-        setAccessibleDescription(QStringLiteral("Blank %1 by %2 mm: glue flap %3, panels %4, %5, %4 and %5; "
-                                                "flaps %6, depth %7, flaps %6")
+        setAccessibleDescription(QCoreApplication::translate("BlankView",
+                                                             "Blank %1 by %2 mm: glue flap %3, panels %4, "
+                                                             "%5, %4 and %5; flaps %6, depth %7, flaps %6")
                                      .arg(Size(blank->Length()), Size(blank->Width()), Size(blank->glueFlap),
                                           Size(blank->lengthPanel), Size(blank->widthPanel),
                                           Size(blank->flap), Size(blank->depthPanel)));

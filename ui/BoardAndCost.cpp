@@ -11,6 +11,7 @@
 #include "ui/PlaceBeside.h"
 #include "ui/WindowFont.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,20 +32,21 @@ BoardAndCost::BoardAndCost(QWidget& owner, const Catalogue& catalogue)
     : QDialog(&owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_catalogue(catalogue)
 {
     setObjectName(QStringLiteral("BoardAndCost"));
-    setWindowTitle(QStringLiteral("Board and Cost"));
+    setWindowTitle(QCoreApplication::translate("BoardAndCost", "Board and Cost"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(WindowFont(DefaultPoints));
 
     m_blank = new BlankView(this);
-    auto* figures = new QGroupBox(QStringLiteral("The case's board"), this);
+    auto* figures = new QGroupBox(QCoreApplication::translate("BoardAndCost", "The case's board"), this);
     m_figures = new QFormLayout(figures);
-    auto* cheapest = new QGroupBox(QStringLiteral("The cheapest board that carries the case"), this);
+    auto* cheapest = new QGroupBox(
+        QCoreApplication::translate("BoardAndCost", "The cheapest board that carries the case"), this);
     auto* cheapestRows = new QVBoxLayout(cheapest);
     m_cheapest = Caption(QString(), cheapest);
     m_cheapest->setObjectName(QStringLiteral("LblCheapest"));
     m_cheapest->setAccessibleName(cheapest->title());
     m_cheapest->setWordWrap(true);
-    m_take = new QPushButton(QStringLiteral("Take this board"), cheapest);
+    m_take = new QPushButton(QCoreApplication::translate("BoardAndCost", "Take this board"), cheapest);
     m_take->setObjectName(QStringLiteral("CommandTake"));
     cheapestRows->addWidget(m_cheapest);
     cheapestRows->addWidget(m_take, 0, Qt::AlignLeft);
@@ -79,15 +81,16 @@ void BoardAndCost::Show(const CaseData& caseData, bool hasBoard, std::int64_t ca
 
     m_found.reset();
     if (!m_catalogue.prices) {
-        m_cheapest->setText(
-            QStringLiteral("The board data has no prices: a catalogue with a [prices] section "
-                           "costs the board and finds the cheapest."));
+        m_cheapest->setText(QCoreApplication::translate(
+            "BoardAndCost", "The board data has no prices: a catalogue with a [prices] section "
+                            "costs the board and finds the cheapest."));
         m_take->setEnabled(false);
         return;
     }
     const std::optional<PricedBoard> cheapest = CheapestBoard(caseData, m_catalogue);
     if (!cheapest) {
-        m_cheapest->setText(QStringLiteral("No priced board the grade menus make carries the case."));
+        m_cheapest->setText(QCoreApplication::translate(
+            "BoardAndCost", "No priced board the grade menus make carries the case."));
         m_take->setEnabled(false);
         return;
     }
