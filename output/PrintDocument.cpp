@@ -32,7 +32,7 @@ PrintItem PrintedNumber(std::optional<float> value)
 
 PrintItem PrintedNumber(std::optional<double> value)
 {
-    return (value ? NumberText(*value) : std::string(NoValueText)) + " ";
+    return (value ? NumberText(*value) : NoValueShown()) + " ";
 }
 
 void PrintDocument::Print(std::span<const PrintItem> items, LineEnd end)

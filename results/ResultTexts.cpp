@@ -34,7 +34,7 @@ std::string GradeEctText(float boardEct)
 std::string RequiredEctText(std::optional<float> requiredEct)
 {
     const std::optional<double> figure = RequiredEctFigure(requiredEct);
-    return figure ? NumberText(*figure) + "N" : NoValueText;
+    return figure ? NumberText(*figure) + "N" : NoValueShown();
 }
 
 std::string ShortfallQuestion(const CaseData& data)

@@ -49,13 +49,18 @@ std::string Magnitude(double magnitude, int digits)
 std::string SignedText(double value, int digits)
 {
     if (!std::isfinite(value))
-        return NoValueText;
+        return NoValueShown();
     if (value == 0)
         return " 0";
     return WithUsersDecimalMark((value < 0 ? "-" : " ") + Magnitude(std::fabs(value), digits));
 }
 
 } // namespace
+
+std::string NoValueShown()
+{
+    return Tr("NumberText", NoValueText);
+}
 
 std::string NumberText(float value)
 {
@@ -74,7 +79,7 @@ std::string NumberText(std::int16_t value)
 
 std::string NumberText(std::optional<float> value)
 {
-    return value ? NumberText(*value) : NoValueText;
+    return value ? NumberText(*value) : NoValueShown();
 }
 
 std::string PlainNumberText(std::optional<float> value)

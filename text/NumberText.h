@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Translation.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,7 +9,10 @@
 namespace vantrel {
 
 // Shown wherever a figure has no value (a divisor of zero, no load to carry).
-inline constexpr const char* NoValueText = " n/a";
+inline constexpr const char* NoValueText = TrNoop("NumberText", " n/a");
+
+// NoValueText in the user's language.
+std::string NoValueShown();
 
 // Number to text as every field, caption and print-out writes it: a blank
 // before a value that is not negative, a minus sign before a negative one,

@@ -1082,6 +1082,13 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
     </message>
 </context>
 <context>
+    <name>NumberText</name>
+    <message>
+        <source> n/a</source>
+        <translation> k. A.</translation>
+    </message>
+</context>
+<context>
     <name>Numbers</name>
     <message>
         <source>&quot;%1&quot; is not a number: decimals are written with a comma, as in 12,5.</source>

@@ -1082,6 +1082,13 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
     </message>
 </context>
 <context>
+    <name>NumberText</name>
+    <message>
+        <source> n/a</source>
+        <translation> n.d.</translation>
+    </message>
+</context>
+<context>
     <name>Numbers</name>
     <message>
         <source>&quot;%1&quot; is not a number: decimals are written with a comma, as in 12,5.</source>
