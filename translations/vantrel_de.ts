@@ -1717,12 +1717,40 @@ Trotzdem drucken?</translation>
         <source>More</source>
         <translation>Mehr</translation>
     </message>
+    <message>
+        <source>Vantrel Version  11 - 0200 series corrugated box compression estimation program.</source>
+        <translation>Vantrel Version  11 – Stauchwiderstandsabschätzung für Wellpappkartons der Serie 0200.</translation>
+    </message>
 </context>
 <context>
     <name>about2</name>
     <message>
         <source>About Vantrel</source>
         <translation>Über Vantrel</translation>
+    </message>
+    <message>
+        <source>This program is principally designed for use in modelling the compressive characteristics of FEFCO 0200 series type cases. However, by altering the Working Perimeter value other design types can be accommodated. A certain amount of empirical data gathering, before attempting to model the characteristics of a die-cut design, is a good idea.</source>
+        <translation>Dieses Programm bildet vor allem das Stauchverhalten von Kartons der FEFCO-Serie 0200 nach. Über den wirksamen Umfang lassen sich aber auch andere Bauarten erfassen. Bevor Sie eine Stanzverpackung nachbilden, empfiehlt es sich, einige Messwerte zu sammeln.</translation>
+    </message>
+    <message>
+        <source>Fill in the necessary data that the program requests and then alter any of the other default values that do not match your customer&apos;s requirements. It should be noted that certain sections are shaded because they are not implimented in this version. Please see the help menu for further details of the various piece of data required.</source>
+        <translation>Geben Sie die Angaben ein, nach denen das Programm fragt, und ändern Sie dann die übrigen Vorgaben, die nicht zu den Anforderungen Ihres Kunden passen. Einige Bereiche sind grau, weil sie in dieser Version nicht umgesetzt sind. Im Hilfemenü finden Sie mehr zu den einzelnen Angaben.</translation>
+    </message>
+    <message>
+        <source>This program has been tailored to the characteristics of one particular corrugator and the Edge crush test (ECT) and Case failure load (CFL) values that it produces are based on minimum expected paper CCT values. These have been &apos;hard wired&apos; into the program for speed and convenience.</source>
+        <translation>Dieses Programm ist auf eine bestimmte Wellpappenanlage zugeschnitten; die Werte für Kantenstauchwiderstand (ECT) und Stauchwiderstand (BCT), die es liefert, beruhen auf den erwarteten Mindest-CCT-Werten der Papiere. Sie sind der Schnelligkeit und Einfachheit halber fest eingebaut.</translation>
+    </message>
+    <message>
+        <source>For further details see the hypertext file accompanying this program.</source>
+        <translation>Mehr dazu steht in der Hilfedatei, die dem Programm beiliegt.</translation>
+    </message>
+    <message>
+        <source>The Edge crush test (ECT) and Case failure load (CFL) values that this program produces are based on the board catalogue %1, read when the program started, in place of the data built into the program.</source>
+        <translation>Die Werte für Kantenstauchwiderstand (ECT) und Stauchwiderstand (BCT), die dieses Programm liefert, beruhen auf dem Papierkatalog %1, der beim Start gelesen wurde, an Stelle der eingebauten Daten.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

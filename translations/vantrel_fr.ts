@@ -1717,12 +1717,40 @@ L’imprimer quand même ?</translation>
         <source>More</source>
         <translation>Plus</translation>
     </message>
+    <message>
+        <source>Vantrel Version  11 - 0200 series corrugated box compression estimation program.</source>
+        <translation>Vantrel version  11 – estimation de la compression des caisses en carton ondulé de la série 0200.</translation>
+    </message>
 </context>
 <context>
     <name>about2</name>
     <message>
         <source>About Vantrel</source>
         <translation>À propos de Vantrel</translation>
+    </message>
+    <message>
+        <source>This program is principally designed for use in modelling the compressive characteristics of FEFCO 0200 series type cases. However, by altering the Working Perimeter value other design types can be accommodated. A certain amount of empirical data gathering, before attempting to model the characteristics of a die-cut design, is a good idea.</source>
+        <translation>Ce programme modélise avant tout la résistance à la compression des caisses de la série FEFCO 0200. En modifiant le périmètre utile, il s’adapte toutefois à d’autres modèles. Avant de modéliser une découpe, il est bon de recueillir quelques données de mesure.</translation>
+    </message>
+    <message>
+        <source>Fill in the necessary data that the program requests and then alter any of the other default values that do not match your customer&apos;s requirements. It should be noted that certain sections are shaded because they are not implimented in this version. Please see the help menu for further details of the various piece of data required.</source>
+        <translation>Saisissez les données demandées par le programme, puis modifiez les autres valeurs par défaut qui ne correspondent pas aux exigences de votre client. Certaines parties sont grisées car elles ne sont pas disponibles dans cette version. Le menu d’aide détaille chacune des données.</translation>
+    </message>
+    <message>
+        <source>This program has been tailored to the characteristics of one particular corrugator and the Edge crush test (ECT) and Case failure load (CFL) values that it produces are based on minimum expected paper CCT values. These have been &apos;hard wired&apos; into the program for speed and convenience.</source>
+        <translation>Ce programme est adapté à une onduleuse particulière ; les valeurs de résistance à la compression sur chant (ECT) et de résistance de la caisse (BCT) qu’il fournit reposent sur les valeurs CCT minimales attendues des papiers. Elles sont intégrées au programme par souci de rapidité et de commodité.</translation>
+    </message>
+    <message>
+        <source>For further details see the hypertext file accompanying this program.</source>
+        <translation>Pour plus de détails, voir le fichier d’aide fourni avec le programme.</translation>
+    </message>
+    <message>
+        <source>The Edge crush test (ECT) and Case failure load (CFL) values that this program produces are based on the board catalogue %1, read when the program started, in place of the data built into the program.</source>
+        <translation>Les valeurs ECT et BCT fournies par ce programme reposent sur le catalogue papier %1, lu au démarrage, au lieu des données intégrées.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
