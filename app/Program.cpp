@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/SystemServices.h"
 #include "platform/UserFolders.h"
+#include "text/Translation.h"
 #include "ui/CaseFileAccess.h"
 #include "ui/Comp1.h"
 #include "ui/Comp1Events.h"
@@ -64,9 +65,9 @@ std::optional<std::pair<SavedCase, std::optional<std::string>>> Program::OfferUn
     // Offered once: whatever the answer, it is then forgotten.
     const bool take =
         m_platform.dialogs.ShowMessage(
-            "A case was not saved when the program last ended: the changes to " + unsaved->keptIn +
-                " were kept.\r\n\r\nOpen the case with those changes? You can then save "
-                "them.",
+            WithArgs(Tr("Program", "A case was not saved when the program last ended: the changes to %1 were "
+                                   "kept.\r\n\r\nOpen the case with those changes? You can then save them."),
+                     {unsaved->keptIn}),
             MessageStyle::YesNoQuestion, "Vantrel") == MessageButton::Yes;
     std::optional<OpenedCase> kept =
         take ? OpenCaseFile(UnsavedCaseFile(*folder), m_platform.dialogs, m_catalogue) : std::nullopt;

@@ -14,6 +14,7 @@
 #include "platform/qt/QtProgramControl.h"
 #include "platform/qt/QtSystemServices.h"
 #include "platform/qt/QtText.h"
+#include "text/Translation.h"
 #include "ui/Comp1.h"
 #include "ui/Comp1Events.h"
 
@@ -60,12 +61,14 @@ int RunProgram(const std::optional<std::string>& catalogueFile, const std::optio
         titleEnd = " \u2013 " + reading.catalogue->name;
     } else if (reading.problem) {
         // Nothing is worked out from a catalogue that cannot be read whole.
-        dialogs.ShowMessage(reading.problem->Text(), MessageStyle::OkExclamation, "Board catalogue");
+        dialogs.ShowMessage(reading.problem->Text(), MessageStyle::OkExclamation,
+                            Tr("RunProgram", "Board catalogue"));
         if (dialogs.ShowMessage(
-                "The board catalogue cannot be used.\r\n\r\nGo on with the built-in board data?",
-                MessageStyle::YesNoQuestion, "Board catalogue") != MessageButton::Yes)
+                Tr("RunProgram",
+                   "The board catalogue cannot be used.\r\n\r\nGo on with the built-in board data?"),
+                MessageStyle::YesNoQuestion, Tr("RunProgram", "Board catalogue")) != MessageButton::Yes)
             return EXIT_FAILURE;
-        titleEnd = " \u2013 built-in board data";
+        titleEnd = " \u2013 " + Tr("RunProgram", "built-in board data");
     }
     const Catalogue& boardData = reading.catalogue ? *reading.catalogue : BuiltInCatalogue();
     Program program({dialogs, control, printer, system, help, files}, boardData);

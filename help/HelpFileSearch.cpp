@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/SystemServices.h"
+#include "text/Translation.h"
 
 namespace vantrel {
 namespace {
@@ -48,11 +49,12 @@ bool FindHelpFile(const SystemServices& system, SessionTexts& texts)
 
 void ShowHelpMissing(Dialogs& dialogs)
 {
-    dialogs.ShowMessage("Vantrel.HLP not found in your path.\n\r\n\r"
-                        "Windows searches your PATH environment variable for help files, "
-                        "so you need to copy Vantrel.HLP to a directory included in your "
-                        "PATH if you wish to obtain help while running Vantrel.",
-                        MessageStyle::OkExclamation, "Sorry More Vantrel help not available");
+    dialogs.ShowMessage(
+        Tr("HelpFileSearch", "Vantrel.HLP not found in your path.\n\r\n\r"
+                             "Windows searches your PATH environment variable for help files, "
+                             "so you need to copy Vantrel.HLP to a directory included in your "
+                             "PATH if you wish to obtain help while running Vantrel."),
+        MessageStyle::OkExclamation, Tr("HelpFileSearch", "Sorry More Vantrel help not available"));
 }
 
 } // namespace vantrel

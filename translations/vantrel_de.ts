@@ -197,6 +197,37 @@ Für Maße in ZOLL stellen Sie den Zahlen ein &apos;I&apos; voran</translation>
     </message>
 </context>
 <context>
+    <name>CaseFileAccess</name>
+    <message>
+        <source>The case cannot be opened from %1:<byte value="xd"/>
+<byte value="xd"/>
+%2</source>
+        <translation>Der Karton kann nicht aus %1 geöffnet werden:<byte value="xd"/>
+<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>Karton öffnen</translation>
+    </message>
+    <message>
+        <source>The file is a list of more than %1 cases. Type the number of the one to open, of the first %1:</source>
+        <translation>Die Datei ist eine Liste von mehr als %1 Kartons. Geben Sie die Nummer des zu öffnenden ein, unter den ersten %1:</translation>
+    </message>
+    <message>
+        <source>The file is a list of %1 cases. Type the number of the one to open:</source>
+        <translation>Die Datei ist eine Liste von %1 Kartons. Geben Sie die Nummer des zu öffnenden ein:</translation>
+    </message>
+    <message>
+        <source>The case was not saved in %1:<byte value="xd"/>
+<byte value="xd"/>
+%2</source>
+        <translation>Der Karton wurde nicht in %1 gespeichert:<byte value="xd"/>
+<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
     <name>CaseLines</name>
     <message>
         <source>Retail Pack Size :                    X             X</source>
@@ -1016,6 +1047,21 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
     </message>
 </context>
 <context>
+    <name>HelpFileSearch</name>
+    <message>
+        <source>Vantrel.HLP not found in your path.
+<byte value="xd"/>
+<byte value="xd"/>Windows searches your PATH environment variable for help files, so you need to copy Vantrel.HLP to a directory included in your PATH if you wish to obtain help while running Vantrel.</source>
+        <translation>Vantrel.HLP wurde in Ihrem Suchpfad nicht gefunden.
+<byte value="xd"/>
+<byte value="xd"/>Windows sucht Hilfedateien über die Umgebungsvariable PATH; kopieren Sie Vantrel.HLP in ein Verzeichnis Ihres PATH, wenn Sie beim Arbeiten mit Vantrel Hilfe haben möchten.</translation>
+    </message>
+    <message>
+        <source>Sorry More Vantrel help not available</source>
+        <translation>Leider ist die weitere Hilfe zu Vantrel nicht verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>MoreDetailsTexts</name>
     <message>
         <source>L/W = </source>
@@ -1309,6 +1355,17 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
     <message>
         <source>print-out</source>
         <translation>Ausdruck</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>A case was not saved when the program last ended: the changes to %1 were kept.<byte value="xd"/>
+<byte value="xd"/>
+Open the case with those changes? You can then save them.</source>
+        <translation>Beim letzten Beenden des Programms wurde ein Karton nicht gespeichert: die Änderungen an %1 wurden aufbewahrt.<byte value="xd"/>
+<byte value="xd"/>
+Den Karton mit diesen Änderungen öffnen? Sie können sie dann speichern.</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1751,25 @@ Trotzdem drucken?</translation>
     <message>
         <source>Kg</source>
         <translation>kg</translation>
+    </message>
+</context>
+<context>
+    <name>RunProgram</name>
+    <message>
+        <source>Board catalogue</source>
+        <translation>Papierkatalog</translation>
+    </message>
+    <message>
+        <source>The board catalogue cannot be used.<byte value="xd"/>
+<byte value="xd"/>
+Go on with the built-in board data?</source>
+        <translation>Der Papierkatalog kann nicht verwendet werden.<byte value="xd"/>
+<byte value="xd"/>
+Mit den eingebauten Papierdaten weiterarbeiten?</translation>
+    </message>
+    <message>
+        <source>built-in board data</source>
+        <translation>eingebaute Papierdaten</translation>
     </message>
 </context>
 <context>

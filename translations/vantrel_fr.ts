@@ -197,6 +197,37 @@ Pour des mesures en POUCES, faites précéder les chiffres de « I »</translati
     </message>
 </context>
 <context>
+    <name>CaseFileAccess</name>
+    <message>
+        <source>The case cannot be opened from %1:<byte value="xd"/>
+<byte value="xd"/>
+%2</source>
+        <translation>La caisse ne peut être ouverte depuis %1 :<byte value="xd"/>
+<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>Ouvrir une caisse</translation>
+    </message>
+    <message>
+        <source>The file is a list of more than %1 cases. Type the number of the one to open, of the first %1:</source>
+        <translation>Le fichier est une liste de plus de %1 caisses. Tapez le numéro de celle à ouvrir, parmi les %1 premières :</translation>
+    </message>
+    <message>
+        <source>The file is a list of %1 cases. Type the number of the one to open:</source>
+        <translation>Le fichier est une liste de %1 caisses. Tapez le numéro de celle à ouvrir :</translation>
+    </message>
+    <message>
+        <source>The case was not saved in %1:<byte value="xd"/>
+<byte value="xd"/>
+%2</source>
+        <translation>La caisse n’a pas été enregistrée dans %1 :<byte value="xd"/>
+<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
     <name>CaseLines</name>
     <message>
         <source>Retail Pack Size :                    X             X</source>
@@ -1016,6 +1047,21 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
     </message>
 </context>
 <context>
+    <name>HelpFileSearch</name>
+    <message>
+        <source>Vantrel.HLP not found in your path.
+<byte value="xd"/>
+<byte value="xd"/>Windows searches your PATH environment variable for help files, so you need to copy Vantrel.HLP to a directory included in your PATH if you wish to obtain help while running Vantrel.</source>
+        <translation>Vantrel.HLP est introuvable dans votre chemin d’accès.
+<byte value="xd"/>
+<byte value="xd"/>Windows cherche les fichiers d’aide par la variable d’environnement PATH ; copiez Vantrel.HLP dans un dossier de votre PATH pour disposer de l’aide en travaillant avec Vantrel.</translation>
+    </message>
+    <message>
+        <source>Sorry More Vantrel help not available</source>
+        <translation>Désolé, l’aide de Vantrel n’est pas disponible</translation>
+    </message>
+</context>
+<context>
     <name>MoreDetailsTexts</name>
     <message>
         <source>L/W = </source>
@@ -1309,6 +1355,17 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
     <message>
         <source>print-out</source>
         <translation>impression</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>A case was not saved when the program last ended: the changes to %1 were kept.<byte value="xd"/>
+<byte value="xd"/>
+Open the case with those changes? You can then save them.</source>
+        <translation>Une caisse n’a pas été enregistrée à la dernière fermeture du programme : les modifications de %1 ont été conservées.<byte value="xd"/>
+<byte value="xd"/>
+Ouvrir la caisse avec ces modifications ? Vous pourrez ensuite les enregistrer.</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1751,25 @@ L’imprimer quand même ?</translation>
     <message>
         <source>Kg</source>
         <translation>kg</translation>
+    </message>
+</context>
+<context>
+    <name>RunProgram</name>
+    <message>
+        <source>Board catalogue</source>
+        <translation>Catalogue papier</translation>
+    </message>
+    <message>
+        <source>The board catalogue cannot be used.<byte value="xd"/>
+<byte value="xd"/>
+Go on with the built-in board data?</source>
+        <translation>Le catalogue papier est inutilisable.<byte value="xd"/>
+<byte value="xd"/>
+Continuer avec les données papier intégrées ?</translation>
+    </message>
+    <message>
+        <source>built-in board data</source>
+        <translation>données papier intégrées</translation>
     </message>
 </context>
 <context>

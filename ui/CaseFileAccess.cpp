@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/WholeFile.h"
+#include "text/Translation.h"
 
 #include <QFile>
 
@@ -19,23 +20,27 @@ std::string MessageLines(std::string text)
 
 void SayNotOpened(Dialogs& dialogs, const std::string& path, const std::string& reason)
 {
-    dialogs.ShowMessage("The case cannot be opened from " + path + ":\r\n\r\n" + MessageLines(reason),
-                        MessageStyle::OkExclamation, "Open Case");
+    dialogs.ShowMessage(WithArgs(Tr("CaseFileAccess", "The case cannot be opened from %1:\r\n\r\n%2"),
+                                 {path, MessageLines(reason)}),
+                        MessageStyle::OkExclamation, Tr("CaseFileAccess", "Open Case"));
 }
 
 // A numbered menu of the rows, answered as every menu of the program is:
 // the number exactly; nothing chooses none, anything else asks again.
 std::optional<std::size_t> ChooseRow(Dialogs& dialogs, const CaseListReading& list)
 {
-    std::string menu = list.moreAt ? "The file is a list of more than " + std::to_string(list.cases.size()) +
-                                         " cases. Type the number of the one to open, of the first " +
-                                         std::to_string(list.cases.size()) + ":"
-                                   : "The file is a list of " + std::to_string(list.cases.size()) +
-                                         " cases. Type the number of the one to open:";
+    const std::string count = std::to_string(list.cases.size());
+    std::string menu = list.moreAt
+                           ? WithArgs(Tr("CaseFileAccess", "The file is a list of more than %1 cases. Type "
+                                                           "the number of the one to open, of the first %1:"),
+                                      {count})
+                           : WithArgs(Tr("CaseFileAccess", "The file is a list of %1 cases. Type the number "
+                                                           "of the one to open:"),
+                                      {count});
     for (std::size_t index = 0; index < list.cases.size(); ++index)
         menu += "\r\n" + std::to_string(index + 1) + "  " + ListCaseLabel(list.cases[index]);
     for (;;) {
-        const std::string answer = dialogs.PromptText(menu, "Open Case", "");
+        const std::string answer = dialogs.PromptText(menu, Tr("CaseFileAccess", "Open Case"), "");
         if (answer.empty())
             return std::nullopt;
         for (std::size_t index = 0; index < list.cases.size(); ++index)
@@ -81,8 +86,9 @@ bool SaveCaseFile(const std::string& path, const std::string& text, Dialogs& dia
 {
     const std::optional<std::string> problem = ReplaceFile(path, text);
     if (problem)
-        dialogs.ShowMessage("The case was not saved in " + path + ":\r\n\r\n" + *problem,
-                            MessageStyle::OkExclamation, "Save Case As");
+        dialogs.ShowMessage(
+            WithArgs(Tr("CaseFileAccess", "The case was not saved in %1:\r\n\r\n%2"), {path, *problem}),
+            MessageStyle::OkExclamation, Tr("Comp1", "Save Case As"));
     return !problem;
 }
 
