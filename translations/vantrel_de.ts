@@ -1369,6 +1369,29 @@ Den Karton mit diesen Änderungen öffnen? Sie können sie dann speichern.</tran
     </message>
 </context>
 <context>
+    <name>QtFileChooser</name>
+    <message>
+        <source>Vantrel cases (*.vantrel.csv)</source>
+        <translation>Vantrel-Kartons (*.vantrel.csv)</translation>
+    </message>
+    <message>
+        <source>Case lists (*.csv)</source>
+        <translation>Kartonlisten (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>Karton öffnen</translation>
+    </message>
+    <message>
+        <source>Save Case As</source>
+        <translation>Karton speichern unter</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceMessages</name>
     <message>
         <source>Average I/D height of a International shipping Container = 2400mm</source>

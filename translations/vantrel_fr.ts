@@ -1369,6 +1369,29 @@ Ouvrir la caisse avec ces modifications ? Vous pourrez ensuite les enregistrer.<
     </message>
 </context>
 <context>
+    <name>QtFileChooser</name>
+    <message>
+        <source>Vantrel cases (*.vantrel.csv)</source>
+        <translation>Caisses Vantrel (*.vantrel.csv)</translation>
+    </message>
+    <message>
+        <source>Case lists (*.csv)</source>
+        <translation>Listes de caisses (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Open Case</source>
+        <translation>Ouvrir une caisse</translation>
+    </message>
+    <message>
+        <source>Save Case As</source>
+        <translation>Enregistrer la caisse sous</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceMessages</name>
     <message>
         <source>Average I/D height of a International shipping Container = 2400mm</source>

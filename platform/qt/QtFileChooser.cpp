@@ -3,6 +3,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/UserSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -28,8 +29,9 @@ std::optional<std::string> Chosen(QFileDialog& dialog)
 
 void SetUp(QFileDialog& dialog)
 {
-    dialog.setNameFilters({QStringLiteral("Vantrel cases (*.vantrel.csv)"),
-                           QStringLiteral("Case lists (*.csv)"), QStringLiteral("All files (*)")});
+    dialog.setNameFilters({QCoreApplication::translate("QtFileChooser", "Vantrel cases (*.vantrel.csv)"),
+                           QCoreApplication::translate("QtFileChooser", "Case lists (*.csv)"),
+                           QCoreApplication::translate("QtFileChooser", "All files (*)")});
     dialog.setDefaultSuffix(QStringLiteral("vantrel.csv"));
 }
 
@@ -37,7 +39,7 @@ void SetUp(QFileDialog& dialog)
 
 std::optional<std::string> QtFileChooser::ChooseCaseToOpen()
 {
-    QFileDialog dialog(m_parent, QStringLiteral("Open Case"), LastFolder());
+    QFileDialog dialog(m_parent, QCoreApplication::translate("QtFileChooser", "Open Case"), LastFolder());
     SetUp(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -46,7 +48,7 @@ std::optional<std::string> QtFileChooser::ChooseCaseToOpen()
 
 std::optional<std::string> QtFileChooser::ChooseCaseToSave(const std::string& proposedName)
 {
-    QFileDialog dialog(m_parent, QStringLiteral("Save Case As"), LastFolder());
+    QFileDialog dialog(m_parent, QCoreApplication::translate("QtFileChooser", "Save Case As"), LastFolder());
     SetUp(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
