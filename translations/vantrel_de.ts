@@ -835,6 +835,10 @@ RE-CALC before printing? RE-CALC works the requirement out again and searches th
 <byte value="xd"/>
 Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und sucht die Sorte erneut, an Stelle einer mit SORTE gewählten.</translation>
     </message>
+    <message>
+        <source>Language and Numbers...</source>
+        <translation>Sprache und Zahlen...</translation>
+    </message>
 </context>
 <context>
     <name>CustomerLetter</name>
@@ -1059,6 +1063,41 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
     <message>
         <source>Sorry More Vantrel help not available</source>
         <translation>Leider ist die weitere Hilfe zu Vantrel nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageChoice</name>
+    <message>
+        <source>Language and Numbers</source>
+        <translation>Sprache und Zahlen</translation>
+    </message>
+    <message>
+        <source>As the system&apos;s</source>
+        <translation>Wie im System</translation>
+    </message>
+    <message>
+        <source>As the system writes them</source>
+        <translation>Wie das System sie schreibt</translation>
+    </message>
+    <message>
+        <source>12.5, a decimal point</source>
+        <translation>12.5, mit Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>12,5, a decimal comma</source>
+        <translation>12,5, mit Dezimalkomma</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Both take effect when Vantrel starts again.</source>
+        <translation>Beides gilt ab dem nächsten Start von Vantrel.</translation>
     </message>
 </context>
 <context>

@@ -835,6 +835,10 @@ RE-CALC before printing? RE-CALC works the requirement out again and searches th
 <byte value="xd"/>
 RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et recherche de nouveau la qualité, au lieu de celle choisie par QUALITÉ.</translation>
     </message>
+    <message>
+        <source>Language and Numbers...</source>
+        <translation>Langue et nombres...</translation>
+    </message>
 </context>
 <context>
     <name>CustomerLetter</name>
@@ -1059,6 +1063,41 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
     <message>
         <source>Sorry More Vantrel help not available</source>
         <translation>Désolé, l’aide de Vantrel n’est pas disponible</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageChoice</name>
+    <message>
+        <source>Language and Numbers</source>
+        <translation>Langue et nombres</translation>
+    </message>
+    <message>
+        <source>As the system&apos;s</source>
+        <translation>Celle du système</translation>
+    </message>
+    <message>
+        <source>As the system writes them</source>
+        <translation>Comme le système les écrit</translation>
+    </message>
+    <message>
+        <source>12.5, a decimal point</source>
+        <translation>12.5, point décimal</translation>
+    </message>
+    <message>
+        <source>12,5, a decimal comma</source>
+        <translation>12,5, virgule décimale</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Both take effect when Vantrel starts again.</source>
+        <translation>Les deux s’appliquent au prochain démarrage de Vantrel.</translation>
     </message>
 </context>
 <context>

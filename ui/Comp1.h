@@ -99,6 +99,7 @@ public:
         QAction* mnupallay;    // beyond the original menus: the Pallet Layout window
         QAction* mnuworksheet; // and the Requirement Worksheet window
         QAction* mnubrdcost;   // and the Board and Cost window
+        QAction* mnulanguage;  // the language and number format of the next start
         QAction* mnuabout;
         QAction* mnucontain;
         QAction* mnuman;

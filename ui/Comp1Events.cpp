@@ -135,6 +135,7 @@ void Comp1Events::ConnectMenus()
     connect(menu.mnupallay, &QAction::triggered, this, &Comp1Events::mnupallay_Click);
     connect(menu.mnuworksheet, &QAction::triggered, this, &Comp1Events::mnuworksheet_Click);
     connect(menu.mnubrdcost, &QAction::triggered, this, &Comp1Events::mnubrdcost_Click);
+    connect(menu.mnulanguage, &QAction::triggered, this, &Comp1Events::mnulanguage_Click);
     connect(menu.mnupalsht, &QAction::triggered, this, &Comp1Events::mnupalsht_Click);
     connect(menu.mnuabout, &QAction::triggered, this, &Comp1Events::mnuabout_Click);
 

@@ -81,6 +81,7 @@ public:
     void mnupallay_Click();
     void mnuworksheet_Click();
     void mnubrdcost_Click();
+    void mnulanguage_Click();
     void mnupalsht_Click();
     void mnuabout_Click();
     void Menu_HelpSelection_Click(std::int16_t index);

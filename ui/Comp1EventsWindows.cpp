@@ -7,8 +7,10 @@
 #include "help/HelpTopics.h"
 #include "input/BoardChoice.h"
 #include "ui/BoardAndCost.h"
+#include "ui/CentreForm.h"
 #include "ui/Comp1.h"
 #include "ui/Comp1FieldLinks.h"
+#include "ui/LanguageChoice.h"
 #include "ui/PalletLayout.h"
 #include "ui/RequirementWorksheet.h"
 #include "ui/TwipsControls.h"
@@ -106,6 +108,13 @@ void Comp1Events::ShowWorksheet()
 BoardAndCost* Comp1Events::boardCostWindow() const
 {
     return m_boardCost;
+}
+
+void Comp1Events::mnulanguage_Click()
+{
+    auto* choice = new LanguageChoice(m_window);
+    choice->show();
+    CentreForm(*choice);
 }
 
 void Comp1Events::mnubrdcost_Click()

@@ -44,9 +44,23 @@ QString InterfaceLanguage(const QString& asked, const QStringList& preferred)
     return English;
 }
 
+namespace {
+
+const QString LanguageKey = QStringLiteral("interface/language");
+
+} // namespace
+
 QString RememberedLanguage()
 {
-    return UserSettings().value(QStringLiteral("interface/language")).toString();
+    return UserSettings().value(LanguageKey).toString();
+}
+
+void RememberLanguage(const QString& language)
+{
+    if (language.isEmpty())
+        UserSettings().remove(LanguageKey);
+    else
+        UserSettings().setValue(LanguageKey, language);
 }
 
 InstalledLanguage::InstalledLanguage(const QString& language)

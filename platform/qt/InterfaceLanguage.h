@@ -22,8 +22,10 @@ QString KnownLanguage(const QString& code);
 // passed over, as an unknown language in the system's list is.
 QString InterfaceLanguage(const QString& asked, const QStringList& preferred);
 
-// The language remembered in the user's settings, empty when none is.
+// The language remembered in the user's settings, empty when none is, and
+// remembering one there for the next start (empty: the system's).
 QString RememberedLanguage();
+void RememberLanguage(const QString& language);
 
 // The program's translation for a language and Qt's own, installed for the
 // windows and for the core's texts while it lives; English needs none.

@@ -4,9 +4,28 @@
 
 namespace vantrel {
 
+namespace {
+
+const QString NumbersKey = QStringLiteral("interface/numbers");
+
+} // namespace
+
+QString RememberedNumbersLocale()
+{
+    return UserSettings().value(NumbersKey).toString();
+}
+
+void RememberNumbersLocale(const QString& name)
+{
+    if (name.isEmpty())
+        UserSettings().remove(NumbersKey);
+    else
+        UserSettings().setValue(NumbersKey, name);
+}
+
 QLocale NumbersLocale()
 {
-    const QString named = UserSettings().value(QStringLiteral("interface/numbers")).toString();
+    const QString named = RememberedNumbersLocale();
     return named.isEmpty() ? QLocale::system() : QLocale(named);
 }
 

@@ -10,6 +10,10 @@ namespace vantrel {
 // settings name (`numbers` under [interface], as "de_DE" or "C"), else the
 // system's.
 QLocale NumbersLocale();
+// The locale the settings name, empty when none; and naming one there for
+// the next start (empty: the system's).
+QString RememberedNumbersLocale();
+void RememberNumbersLocale(const QString& name);
 
 // A decimal comma where the locale writes one, else a point.
 NumberFormat NumberFormatOf(const QLocale& locale);

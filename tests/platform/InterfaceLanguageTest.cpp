@@ -11,9 +11,16 @@
 #include "support/ScriptedDialogs.h"
 #include "text/Translation.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +178,49 @@ TEST_F(GermanStart, PromptsAskInGermanAndReadDecimalCommas)
     EXPECT_EQ(Label(&Comp1::Labels::LblLW), QStringLiteral("L/B= 1,331"));
     EXPECT_TRUE(Label(&Comp1::Labels::LblGCFL).endsWith(QStringLiteral("kg")))
         << Label(&Comp1::Labels::LblGCFL).toStdString();
+}
+
+// The settings in a folder of the test's own while it lives.
+class OwnSettings {
+public:
+    OwnSettings() { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_folder.path()); }
+    ~OwnSettings()
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QDir::homePath() + "/.config");
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+TEST_F(GermanMainWindow, LanguageAndNumbersAreChosenForTheNextStart)
+{
+    const OwnSettings settings;
+    RememberLanguage(QStringLiteral("fr"));
+    window().menu().mnulanguage->trigger();
+    auto* choice = window().findChild<QDialog*>(QStringLiteral("LanguageChoice"));
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->windowTitle(), QStringLiteral("Sprache und Zahlen"));
+    auto* languages = choice->findChild<QComboBox*>(QStringLiteral("Language"));
+    auto* numbers = choice->findChild<QComboBox*>(QStringLiteral("Numbers"));
+    ASSERT_TRUE(languages && numbers);
+    EXPECT_EQ(languages->currentData().toString(), QStringLiteral("fr")); // as remembered
+    EXPECT_EQ(languages->itemText(languages->findData(QStringLiteral("de"))), QStringLiteral("Deutsch"));
+    languages->setCurrentIndex(languages->findData(QStringLiteral("de")));
+    numbers->setCurrentIndex(numbers->findData(QStringLiteral("C")));
+    choice->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(RememberedLanguage(), QStringLiteral("de"));
+    EXPECT_EQ(NumberFormatOf(NumbersLocale()).decimal, '.');
+
+    // The system's again: nothing kept.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(window().findChild<QDialog*>(QStringLiteral("LanguageChoice"))) << "closed and gone";
+    window().menu().mnulanguage->trigger();
+    choice = window().findChild<QDialog*>(QStringLiteral("LanguageChoice"));
+    ASSERT_TRUE(choice);
+    choice->findChild<QComboBox*>(QStringLiteral("Language"))->setCurrentIndex(0);
+    choice->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(RememberedLanguage(), QString());
 }
 
 TEST_F(FrenchMainWindow, MenusSpeakFrench)

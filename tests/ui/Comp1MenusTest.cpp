@@ -98,6 +98,7 @@ TEST(Comp1Menus, MenuBarHoldsEveryItemInOrderWithSeparatorsAndDisabledItems)
         "  Show Pallet Layout mnupallay",
         "  Requirement Worksheet mnuworksheet",
         "  Show Board and Cost mnubrdcost",
+        "  Language and Numbers... mnulanguage",
         "&Help mnuhelp",
         "  About mnuabout",
         "  Containers mnucontain",
