@@ -2,6 +2,7 @@
 
 #include "board/Worksheet.h"
 #include "record/CaseData.h"
+#include "text/Translation.h"
 
 #include <string_view>
 
@@ -34,8 +35,8 @@ void CalcRequiredCfl(CaseData& data, double safetyFactor);
 enum class RequirementMethod { BuiltIn, Worksheet };
 
 // What every print-out made by the worksheet says of it, in one line.
-inline constexpr const char* WorksheetMethodNote =
-    "Required CFL by the industry's worksheet (Fibre Box Handbook), not the built-in curves";
+inline constexpr const char* WorksheetMethodNote = TrNoop(
+    "RequiredLoad", "Required CFL by the industry's worksheet (Fibre Box Handbook), not the built-in curves");
 
 // "built-in", "worksheet": as lists and case files name the methods.
 std::string_view MethodName(RequirementMethod method);

@@ -90,7 +90,7 @@ void PrintBasisLines(PrintDocument& document, const Catalogue& catalogue, Requir
     if (!catalogue.BuiltIn())
         document.Print({Tr("CaseLines", "Board data : "), CatalogueTitle(catalogue)});
     if (method == RequirementMethod::Worksheet)
-        document.Print({WorksheetMethodNote});
+        document.Print({Tr("RequiredLoad", WorksheetMethodNote)});
 }
 
 } // namespace vantrel

@@ -3,6 +3,7 @@
 #include "board/Catalogue.h"
 #include "board/GradeComparison.h"
 #include "platform/Chart.h"
+#include "text/Translation.h"
 
 #include <string>
 
@@ -24,9 +25,10 @@ void DrawGradeGraph(Chart& chart, const CaseData& data, const Catalogue& catalog
 
 PrintOutcome PrintGradeGraph(Chart& chart, const Catalogue& catalogue, RequirementMethod method)
 {
-    std::string note = catalogue.BuiltIn() ? "" : "Board data : " + CatalogueTitle(catalogue);
+    std::string note =
+        catalogue.BuiltIn() ? "" : Tr("CaseLines", "Board data : ") + CatalogueTitle(catalogue);
     if (method == RequirementMethod::Worksheet)
-        note += (note.empty() ? "" : "   ") + std::string(WorksheetMethodNote);
+        note += (note.empty() ? "" : "   ") + Tr("RequiredLoad", WorksheetMethodNote);
     const PrintOutcome outcome = chart.Print(note);
     chart.Redraw();
     return outcome;

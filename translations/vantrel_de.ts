@@ -1408,6 +1408,17 @@ Den Karton mit diesen Änderungen öffnen? Sie können sie dann speichern.</tran
     </message>
 </context>
 <context>
+    <name>QtBarChart</name>
+    <message>
+        <source> kg</source>
+        <translation> kg</translation>
+    </message>
+    <message>
+        <source>Bar graph of grades</source>
+        <translation>Balkendiagramm der Sorten</translation>
+    </message>
+</context>
+<context>
     <name>QtFileChooser</name>
     <message>
         <source>Vantrel cases (*.vantrel.csv)</source>
@@ -1612,6 +1623,13 @@ Die übrigen 3 Balken zeigen zum Vergleich die Festigkeit der Sorten 115K/T3/B, 
     <message>
         <source>%1/%2/%3</source>
         <translation>%1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>RequiredLoad</name>
+    <message>
+        <source>Required CFL by the industry&apos;s worksheet (Fibre Box Handbook), not the built-in curves</source>
+        <translation>Erforderlicher BCT nach dem Arbeitsblatt der Branche (Fibre Box Handbook), nicht nach den eingebauten Kurven</translation>
     </message>
 </context>
 <context>

@@ -1408,6 +1408,17 @@ Ouvrir la caisse avec ces modifications ? Vous pourrez ensuite les enregistrer.<
     </message>
 </context>
 <context>
+    <name>QtBarChart</name>
+    <message>
+        <source> kg</source>
+        <translation> kg</translation>
+    </message>
+    <message>
+        <source>Bar graph of grades</source>
+        <translation>Histogramme des qualités</translation>
+    </message>
+</context>
+<context>
     <name>QtFileChooser</name>
     <message>
         <source>Vantrel cases (*.vantrel.csv)</source>
@@ -1612,6 +1623,13 @@ Les 3 autres barres montrent, pour comparaison, la résistance des qualités 115
     <message>
         <source>%1/%2/%3</source>
         <translation>%1/%2/%3</translation>
+    </message>
+</context>
+<context>
+    <name>RequiredLoad</name>
+    <message>
+        <source>Required CFL by the industry&apos;s worksheet (Fibre Box Handbook), not the built-in curves</source>
+        <translation>BCT requis selon la feuille de calcul de la profession (Fibre Box Handbook), non selon les courbes intégrées</translation>
     </message>
 </context>
 <context>

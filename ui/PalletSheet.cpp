@@ -53,7 +53,7 @@ std::vector<Figure> SheetFigures(const CaseData& data, const SessionTexts& texts
     if (!catalogue.BuiltIn())
         figures.push_back({Tr("PalletSheet", "Board data"), CatalogueTitle(catalogue)});
     if (method == RequirementMethod::Worksheet)
-        figures.push_back({Tr("PalletSheet", "Requirement"), WorksheetMethodNote});
+        figures.push_back({Tr("PalletSheet", "Requirement"), Tr("RequiredLoad", WorksheetMethodNote)});
     return figures;
 }
 

@@ -2,10 +2,12 @@
 
 #include "platform/qt/PdfPrintJob.h"
 #include "platform/qt/QtText.h"
+#include "text/NumberFormat.h"
 
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -113,7 +115,7 @@ QtBarChart::QtBarChart(QWidget* parent)
     setInteractive(false);
     setFocusPolicy(Qt::NoFocus);
     viewport()->setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QStringLiteral("Bar Graph of Grades"));
+    setAccessibleName(QCoreApplication::translate("Comp1", "Bar Graph of Grades"));
     Redraw();
 }
 
@@ -165,8 +167,10 @@ QString QtBarChart::SpokenBars() const
     QStringList bars;
     for (const Point& point : m_points)
         if (!point.label.isEmpty())
-            bars.append(point.label + QLatin1Char(' ') + QString::number(point.value, 'g', 5) +
-                        QStringLiteral(" kg"));
+            bars.append(point.label + QLatin1Char(' ') +
+                        QString::number(point.value, 'g', 5)
+                            .replace(QLatin1Char('.'), QLatin1Char(UserNumberFormat().decimal)) +
+                        QCoreApplication::translate("QtBarChart", " kg"));
     return bars.join(QStringLiteral(", "));
 }
 
@@ -194,26 +198,28 @@ PrintOutcome QtBarChart::Print(const std::string& footnote)
         scene()->render(&recorder, QRectF(QPointF(0.0, 0.0), source.size()), source);
     }
     const QString note = ToQString(footnote);
-    return PrintPdf(QStringLiteral("Bar graph of grades"), [drawing, source, note](QPdfWriter& writer) {
-        QPainter painter(&writer);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF page = writer.pageLayout().paintRectPixels(writer.resolution());
-        const double width = page.width() * PrintedWidthShare;
-        const double left = (page.width() - width) / 2.0;
-        // A picture plays at the page's resolution by itself.
-        const double scale = width / source.width() * drawing.logicalDpiX() / writer.logicalDpiX();
-        painter.save();
-        painter.translate(left, 0.0);
-        painter.scale(scale, scale);
-        painter.drawPicture(0, 0, drawing);
-        painter.restore();
-        if (!note.isEmpty()) {
-            painter.setFont(QFont(QStringLiteral("Arial"), FootnotePoints));
-            const double below = source.height() * width / source.width();
-            painter.drawText(QRectF(left, below, width, page.height() - below),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, note);
-        }
-    });
+    return PrintPdf(QCoreApplication::translate("QtBarChart", "Bar graph of grades"),
+                    [drawing, source, note](QPdfWriter& writer) {
+                        QPainter painter(&writer);
+                        painter.setRenderHint(QPainter::Antialiasing);
+                        const QRectF page = writer.pageLayout().paintRectPixels(writer.resolution());
+                        const double width = page.width() * PrintedWidthShare;
+                        const double left = (page.width() - width) / 2.0;
+                        // A picture plays at the page's resolution by itself.
+                        const double scale =
+                            width / source.width() * drawing.logicalDpiX() / writer.logicalDpiX();
+                        painter.save();
+                        painter.translate(left, 0.0);
+                        painter.scale(scale, scale);
+                        painter.drawPicture(0, 0, drawing);
+                        painter.restore();
+                        if (!note.isEmpty()) {
+                            painter.setFont(QFont(QStringLiteral("Arial"), FootnotePoints));
+                            const double below = source.height() * width / source.width();
+                            painter.drawText(QRectF(left, below, width, page.height() - below),
+                                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, note);
+                        }
+                    });
 }
 
 } // namespace vantrel
