@@ -27,7 +27,7 @@ RunOutcome RunMatrixList(std::istream& in, std::ostream& out, RunReport& report,
             },
         .work =
             [&](ListRow& row) {
-                WhatIfMatrix matrix = ComputeWhatIfMatrix(row.name, row.input, *options.catalogue);
+                WhatIfMatrix matrix = ComputeWhatIfMatrix(row.Name(), row.input, *options.catalogue);
                 std::ostringstream text;
                 if (options.table) {
                     if (row.index > 0)
@@ -35,7 +35,7 @@ RunOutcome RunMatrixList(std::istream& in, std::ostream& out, RunReport& report,
                     WriteMatrixTable(matrix, text);
                 } else {
                     CsvWriter writer(text, rowDialect);
-                    WriteMatrixCsvRows(matrix, row.line, row.name, writer);
+                    WriteMatrixCsvRows(matrix, row.line, row.Name(), writer);
                 }
                 row.output = std::move(text).str();
                 // Only this row's job writes it, and it is read once the run is over.

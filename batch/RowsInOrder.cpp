@@ -28,6 +28,12 @@ constexpr int BatchesInFlightPerJob = 2;
 
 } // namespace
 
+std::string_view ListRow::Name() const
+{
+    return namePosition && *namePosition < fields.size() ? TrimBlanks(fields[*namePosition])
+                                                         : std::string_view();
+}
+
 RunOutcome RunRowsInOrder(std::istream& in, RunReport& report, const ListFormat& format,
                           const Catalogue& catalogue, int jobs, const RowSteps& steps)
 {
@@ -49,14 +55,13 @@ RunOutcome RunRowsInOrder(std::istream& in, RunReport& report, const ListFormat&
                 // No use reading on once an output has failed.
                 if (outputFailed)
                     return false;
-                reading->push_back(
-                    {.fields = {row.fields.begin(), row.fields.end()},
-                     .input = row.input,
-                     .line = row.line,
-                     .index = rows++,
-                     .name = std::string(TrimBlanks(row.layout.FieldOf(row.fields, InputColumn::Name))),
-                     .output = {},
-                     .side = {}});
+                reading->push_back({.fields = {row.fields.begin(), row.fields.end()},
+                                    .input = row.input,
+                                    .line = row.line,
+                                    .index = rows++,
+                                    .namePosition = row.layout.PositionOf(InputColumn::Name),
+                                    .output = {},
+                                    .side = {}});
                 if (reading->size() == RowsABatch)
                     read.push(std::exchange(reading, std::make_unique<Batch>()));
                 return true;

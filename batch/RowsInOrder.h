@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <functional>
 #include <istream>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantrel::batch {
@@ -17,11 +19,14 @@ namespace vantrel::batch {
 struct ListRow {
     std::vector<std::string> fields;
     CaseInput input;
-    std::size_t line = 0;  // where it starts in the list, the header on line 1
-    std::size_t index = 0; // among the good rows, from 0
-    std::string name;      // its name column, trimmed
-    std::string output;    // what goes to the output
-    std::string side;      // what goes to an output beside it
+    std::size_t line = 0;                    // where it starts in the list, the header on line 1
+    std::size_t index = 0;                   // among the good rows, from 0
+    std::optional<std::size_t> namePosition; // the name column's, when the list has one
+    std::string output;                      // what goes to the output
+    std::string side;                        // what goes to an output beside it
+
+    // Its name column, trimmed; empty when the list has none.
+    std::string_view Name() const;
 };
 
 struct RowSteps {

@@ -243,7 +243,7 @@ std::string CatalogueTitle(const Catalogue& catalogue)
 // writes them, unless they are the built-in ones.
 std::string MenuText(const NumberedMenu& menu)
 {
-    std::string text = menu.heading.empty() ? std::string() : Tr("Catalogue", menu.heading.c_str());
+    std::string text = Tr("Catalogue", menu.heading.c_str());
     for (std::size_t index = 0; index < menu.entries.size(); ++index) {
         if (index > 0 || !menu.heading.empty())
             text += "\r\n";

@@ -9,7 +9,6 @@
 #include "record/SinglePrecision.h"
 #include "text/NumberFormat.h"
 #include "text/NumberText.h"
-#include "text/TextValue.h"
 
 namespace vantrel {
 namespace {
@@ -76,8 +75,7 @@ void SetConditions(CaseData& data, const CaseInput& input, const std::string& ne
 
 float ProposedPerimeter(float length, float width)
 {
-    const std::string shown = NumberText(PerimeterProposal(length, width));
-    return ToSingle(TextValue(PointedUserText(shown).value_or(shown)));
+    return ToSingle(UserTextValue(NumberText(PerimeterProposal(length, width))));
 }
 
 CaseData BuildCase(const CaseInput& input, const Catalogue& catalogue)

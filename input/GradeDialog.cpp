@@ -25,8 +25,7 @@ std::string FluteMenu(const CaseData& data, const Catalogue& catalogue)
 // A family's prompt title in the user's language.
 std::string PromptTitle(const GradeFamily& family)
 {
-    return family.promptTitle.empty() ? std::string()
-                                      : Tr("Catalogue", std::string(family.promptTitle).c_str());
+    return Tr("Catalogue", std::string(family.promptTitle).c_str());
 }
 
 bool HoldsAnyCrushValue(const GradeTable& table)

@@ -41,6 +41,12 @@ std::optional<std::string> PointedUserText(std::string_view text)
     return WithDecimalPoint(text, decimal);
 }
 
+double UserTextValue(std::string_view text)
+{
+    const std::optional<std::string> pointed = PointedUserText(text);
+    return pointed ? TextValue(*pointed) : TextValue(text);
+}
+
 std::string UnreadableNumberMessage(std::string_view text)
 {
     std::string message =

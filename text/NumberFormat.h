@@ -30,6 +30,10 @@ std::string WithUsersDecimalMark(std::string text);
 // second comma).
 std::optional<std::string> PointedUserText(std::string_view text);
 
+// TextValue of a user's text, through PointedUserText; a text that cannot
+// be read so reads as TextValue reads it.
+double UserTextValue(std::string_view text);
+
 // What is said of a number that cannot be read: "12.5" is not a number ...
 std::string UnreadableNumberMessage(std::string_view text);
 

@@ -2,7 +2,6 @@
 
 #include "text/NumberFormat.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>

@@ -15,7 +15,6 @@
 #include "results/GradeGraph.h"
 #include "results/ResultTexts.h"
 #include "text/NumberFormat.h"
-#include "text/TextValue.h"
 #include "text/Translation.h"
 #include "ui/BoardAndCost.h"
 #include "ui/CentreForm.h"
@@ -218,8 +217,7 @@ void Comp1Events::Form_Load()
 
 double Comp1Events::SafetyFactorField() const
 {
-    const std::string text = Field(ConditionField::SafetyFactor).text().toStdString();
-    return TextValue(PointedUserText(text).value_or(text));
+    return UserTextValue(Field(ConditionField::SafetyFactor).text().toStdString());
 }
 
 void Comp1Events::FollowEntries()

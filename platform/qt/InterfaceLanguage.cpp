@@ -13,18 +13,21 @@ namespace {
 
 const QString English = QStringLiteral("en");
 
-// "de-DE", "de_AT" and "DE" are German.
-QString LanguageOf(const QString& code)
+const QString LanguageKey = QStringLiteral("interface/language");
+
+// "de-DE", "de_AT" and "DE" are German: when it is English or among the
+// translated, its language.
+QString KnownAmong(const QString& code, const QStringList& translated)
 {
-    return code.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+    const QString language = code.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+    return language == English || translated.contains(language) ? language : QString();
 }
 
 } // namespace
 
 QString KnownLanguage(const QString& code)
 {
-    const QString language = LanguageOf(code);
-    return language == English || TranslatedLanguages().contains(language) ? language : QString();
+    return KnownAmong(code, TranslatedLanguages());
 }
 
 QStringList TranslatedLanguages()
@@ -38,29 +41,21 @@ QStringList TranslatedLanguages()
 
 QString InterfaceLanguage(const QString& asked, const QStringList& preferred)
 {
+    const QStringList translated = TranslatedLanguages();
     for (const QString& code : QStringList{asked} + preferred)
-        if (const QString language = KnownLanguage(code); !language.isEmpty())
+        if (const QString language = KnownAmong(code, translated); !language.isEmpty())
             return language;
     return English;
 }
 
-namespace {
-
-const QString LanguageKey = QStringLiteral("interface/language");
-
-} // namespace
-
 QString RememberedLanguage()
 {
-    return UserSettings().value(LanguageKey).toString();
+    return SettingText(LanguageKey);
 }
 
 void RememberLanguage(const QString& language)
 {
-    if (language.isEmpty())
-        UserSettings().remove(LanguageKey);
-    else
-        UserSettings().setValue(LanguageKey, language);
+    KeepSettingText(LanguageKey, language);
 }
 
 InstalledLanguage::InstalledLanguage(const QString& language)

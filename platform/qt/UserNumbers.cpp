@@ -12,15 +12,12 @@ const QString NumbersKey = QStringLiteral("interface/numbers");
 
 QString RememberedNumbersLocale()
 {
-    return UserSettings().value(NumbersKey).toString();
+    return SettingText(NumbersKey);
 }
 
 void RememberNumbersLocale(const QString& name)
 {
-    if (name.isEmpty())
-        UserSettings().remove(NumbersKey);
-    else
-        UserSettings().setValue(NumbersKey, name);
+    KeepSettingText(NumbersKey, name);
 }
 
 QLocale NumbersLocale()
