@@ -44,14 +44,15 @@ void CloseQuestions()
 
 } // namespace
 
-int RunProgram(const std::optional<std::string>& catalogueFile, const std::optional<std::string>& caseFile)
+int RunProgram(const std::optional<std::string>& catalogueFile, const std::optional<std::string>& caseFile,
+               const std::string& language)
 {
     QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
     QtDialogs dialogs;
     QtProgramControl control;
     PrintQueue printQueue;
     QtPrinter printer;
-    QtSystemServices system;
+    QtSystemServices system(language);
     DeferredHelpViewer help(HelpFileCandidates(system));
     QtFileChooser files;
 

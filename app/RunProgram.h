@@ -12,8 +12,10 @@ namespace vantrel {
 // program's exit status.
 // The board data come from the catalogue file named, else from the one the
 // user's or the system's configuration holds, else from the built-in one.
-// A case file named is opened in place of the start-up questions.
+// A case file named is opened in place of the start-up questions. The
+// language is the one installed for the windows (InstalledLanguage); the
+// help is looked for in it first.
 int RunProgram(const std::optional<std::string>& catalogueFile = {},
-               const std::optional<std::string>& caseFile = {});
+               const std::optional<std::string>& caseFile = {}, const std::string& language = "en");
 
 } // namespace vantrel

@@ -70,5 +70,5 @@ int main(int argc, char* argv[])
         options.isSet(language) ? options.value(language) : vantrel::RememberedLanguage(),
         QLocale::system().uiLanguages()));
     return vantrel::RunProgram(given(options.isSet(catalogue), options.value(catalogue)),
-                               given(!cases.isEmpty(), cases.value(0)));
+                               given(!cases.isEmpty(), cases.value(0)), installed.Language().toStdString());
 }

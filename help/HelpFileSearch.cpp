@@ -8,19 +8,11 @@ namespace vantrel {
 namespace {
 
 constexpr char PathSeparator = ':';
+constexpr const char* English = "en";
 
-std::string InFolder(std::string folder)
+std::vector<std::string> HelpFolders(const SystemServices& system)
 {
-    if (!folder.ends_with('/'))
-        folder += '/';
-    return folder + HelpFileName;
-}
-
-} // namespace
-
-std::vector<std::string> HelpFileCandidates(const SystemServices& system)
-{
-    std::vector<std::string> candidates = {InFolder(system.ProgramFolder())};
+    std::vector<std::string> folders = {system.ProgramFolder()};
     std::string path = system.EnvironmentVariable("PATH").value_or("");
     if (!path.empty()) {
         if (!path.ends_with(PathSeparator))
@@ -29,10 +21,33 @@ std::vector<std::string> HelpFileCandidates(const SystemServices& system)
         for (std::size_t end = path.find(PathSeparator); end != std::string::npos;
              begin = end + 1, end = path.find(PathSeparator, begin)) {
             const std::string folder = path.substr(begin, end - begin);
-            candidates.push_back(InFolder(folder.empty() ? system.CurrentFolder() : folder));
+            folders.push_back(folder.empty() ? system.CurrentFolder() : folder);
         }
     }
-    candidates.push_back(InFolder(system.DataFolder()));
+    folders.push_back(system.DataFolder());
+    for (std::string& folder : folders)
+        if (!folder.ends_with('/'))
+            folder += '/';
+    return folders;
+}
+
+std::string HelpFileName(const std::string& language)
+{
+    return language == English ? "vantrel.hlp" : "vantrel_" + language + ".hlp";
+}
+
+} // namespace
+
+std::vector<std::string> HelpFileCandidates(const SystemServices& system)
+{
+    std::vector<std::string> names = {HelpFileName(system.InterfaceLanguage())};
+    if (names.front() != HelpFileName(English))
+        names.push_back(HelpFileName(English));
+    const std::vector<std::string> folders = HelpFolders(system);
+    std::vector<std::string> candidates;
+    for (const std::string& name : names)
+        for (const std::string& folder : folders)
+            candidates.push_back(folder + name);
     return candidates;
 }
 

@@ -34,6 +34,10 @@ public:
     // Whether a file, not a folder, can be found at `path`; false too when
     // a folder on the way cannot be read.
     virtual bool FileExists(const std::string& path) const = 0;
+
+    // The language the program's windows speak, as the code of its
+    // translation ("de"); "en" for English, the program's own.
+    virtual std::string InterfaceLanguage() const = 0;
 };
 
 } // namespace vantrel

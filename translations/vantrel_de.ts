@@ -247,7 +247,7 @@ Für Maße in ZOLL stellen Sie den Zahlen ein &apos;I&apos; voran</translation>
     </message>
     <message>
         <source>Pallet Pattern : </source>
-        <translation>Palettierschema : </translation>
+        <translation>Stapelweise : </translation>
     </message>
     <message>
         <source>Interlocking</source>
@@ -637,7 +637,7 @@ Für Maße in ZOLL stellen Sie den Zahlen ein &apos;I&apos; voran</translation>
     </message>
     <message>
         <source>Pallet Pattern</source>
-        <translation>Palettierschema</translation>
+        <translation>Stapelweise</translation>
     </message>
     <message>
         <source>Type of Pallet Used</source>
@@ -729,7 +729,7 @@ Für Maße in ZOLL stellen Sie den Zahlen ein &apos;I&apos; voran</translation>
     </message>
     <message>
         <source>Pallet Patten</source>
-        <translation>Palettierschema</translation>
+        <translation>Stapelweise</translation>
     </message>
     <message>
         <source>Type of Pallet</source>
@@ -1063,6 +1063,53 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
     <message>
         <source>Sorry More Vantrel help not available</source>
         <translation>Leider ist die weitere Hilfe zu Vantrel nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Vantrel Help</source>
+        <translation>Vantrel-Hilfe</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Themen</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Topic not found&lt;/h1&gt;&lt;p&gt;The help file has no topic %1.&lt;/p&gt;</source>
+        <translation>&lt;h1&gt;Thema nicht gefunden&lt;/h1&gt;&lt;p&gt;Die Hilfedatei hat kein Thema %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;No help file&lt;/h1&gt;&lt;p&gt;Vantrel found no help file. It looked for it in these places, in this order:&lt;/p&gt;&lt;ul&gt;</source>
+        <translation>&lt;h1&gt;Keine Hilfedatei&lt;/h1&gt;&lt;p&gt;Vantrel hat keine Hilfedatei gefunden. Es hat an diesen Stellen gesucht, in dieser Reihenfolge:&lt;/p&gt;&lt;ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/ul&gt;&lt;p&gt;Copy vantrel.hlp into one of these folders, or install Vantrel again, to read its help.&lt;/p&gt;</source>
+        <translation>&lt;/ul&gt;&lt;p&gt;Kopieren Sie vantrel_de.hlp oder vantrel.hlp in einen dieser Ordner oder installieren Sie Vantrel neu, um die Hilfe zu lesen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The help file could not be read: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Hilfedatei ließ sich nicht lesen: %1&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1541,11 +1588,11 @@ Den Karton mit diesen Änderungen öffnen? Sie können sie dann speichern.</tran
     </message>
     <message>
         <source>Enter the type of pallet pattern used. Column stacking is far stronger. Interlocking pallet patterns increase the amount of strength required by about 30%.</source>
-        <translation>Geben Sie das verwendete Palettierschema ein. Säulenstapel sind weit fester. Verbundstapel erhöhen die erforderliche Festigkeit um etwa 30 %.</translation>
+        <translation>Geben Sie die Stapelweise ein. Säulenstapel sind weit fester. Verbundstapel erhöhen die erforderliche Festigkeit um etwa 30 %.</translation>
     </message>
     <message>
         <source>Pallet Pattern</source>
-        <translation>Palettierschema</translation>
+        <translation>Stapelweise</translation>
     </message>
     <message>
         <source>Enter the type of pallet to be used. The main difference is weight.</source>

@@ -1066,6 +1066,53 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Vantrel Help</source>
+        <translation>Aide de Vantrel</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Rubriques</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Topic not found&lt;/h1&gt;&lt;p&gt;The help file has no topic %1.&lt;/p&gt;</source>
+        <translation>&lt;h1&gt;Rubrique introuvable&lt;/h1&gt;&lt;p&gt;Le fichier d’aide n’a pas de rubrique %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;No help file&lt;/h1&gt;&lt;p&gt;Vantrel found no help file. It looked for it in these places, in this order:&lt;/p&gt;&lt;ul&gt;</source>
+        <translation>&lt;h1&gt;Pas de fichier d’aide&lt;/h1&gt;&lt;p&gt;Vantrel n’a trouvé aucun fichier d’aide. Il l’a cherché à ces endroits, dans cet ordre :&lt;/p&gt;&lt;ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/ul&gt;&lt;p&gt;Copy vantrel.hlp into one of these folders, or install Vantrel again, to read its help.&lt;/p&gt;</source>
+        <translation>&lt;/ul&gt;&lt;p&gt;Copiez vantrel.hlp dans l’un de ces dossiers, ou réinstallez Vantrel, pour lire son aide.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The help file could not be read: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Le fichier d’aide n’a pas pu être lu : %1&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>LanguageChoice</name>
     <message>
         <source>Language and Numbers</source>

@@ -1,5 +1,6 @@
 #include "platform/qt/HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QHelpContentWidget>
@@ -35,6 +36,11 @@ private:
     QHelpEngine* m_engine;
 };
 
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("HelpWindow", text);
+}
+
 QString Escaped(const QString& text)
 {
     return text.toHtmlEscaped();
@@ -45,7 +51,7 @@ QString Escaped(const QString& text)
 HelpWindow::HelpWindow(const QString& helpFile, const QStringList& searched)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Vantrel Help"));
+    setWindowTitle(Translated(QT_TRANSLATE_NOOP("HelpWindow", "Vantrel Help")));
     setAttribute(Qt::WA_DeleteOnClose);
     // The viewer lives on its own: closing it never ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -84,11 +90,13 @@ bool HelpWindow::OpenHelpFile(const QString& helpFile)
 
 void HelpWindow::CreateNavigation()
 {
-    QToolBar* bar = addToolBar(QStringLiteral("Navigation"));
+    QToolBar* bar = addToolBar(Translated(QT_TRANSLATE_NOOP("HelpWindow", "Navigation")));
     bar->setObjectName(QStringLiteral("Navigation"));
     bar->setMovable(false);
-    QAction* back = bar->addAction(QStringLiteral("Back"), m_browser, &QTextBrowser::backward);
-    QAction* forward = bar->addAction(QStringLiteral("Forward"), m_browser, &QTextBrowser::forward);
+    QAction* back = bar->addAction(Translated(QT_TRANSLATE_NOOP("HelpWindow", "Back")), m_browser,
+                                   &QTextBrowser::backward);
+    QAction* forward = bar->addAction(Translated(QT_TRANSLATE_NOOP("HelpWindow", "Forward")), m_browser,
+                                      &QTextBrowser::forward);
     back->setShortcut(QKeySequence::Back);
     forward->setShortcut(QKeySequence::Forward);
     back->setEnabled(false);
@@ -97,7 +105,8 @@ void HelpWindow::CreateNavigation()
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
     if (!m_engine)
         return;
-    bar->addAction(QStringLiteral("Contents"), this, [this] { ShowTopic(ContentsTopic); });
+    bar->addAction(Translated(QT_TRANSLATE_NOOP("HelpWindow", "Contents")), this,
+                   [this] { ShowTopic(ContentsTopic); });
 
     auto* tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("HelpNavigation"));
@@ -111,7 +120,7 @@ void HelpWindow::CreateNavigation()
     });
     // The contents follow the topic shown, however it was reached.
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::MarkInContents);
-    tabs->addTab(contents, QStringLiteral("Contents"));
+    tabs->addTab(contents, Translated(QT_TRANSLATE_NOOP("HelpWindow", "Contents")));
 
     QHelpSearchEngine* search = m_engine->searchEngine();
     auto* searchPage = new QWidget;
@@ -125,9 +134,9 @@ void HelpWindow::CreateNavigation()
             [this](const QUrl& url) { m_browser->setSource(url); });
     // The engine indexes the help file for the search by itself once it is
     // registered; asking again would start over and lose that index.
-    tabs->addTab(searchPage, QStringLiteral("Search"));
+    tabs->addTab(searchPage, Translated(QT_TRANSLATE_NOOP("HelpWindow", "Search")));
 
-    auto* dock = new QDockWidget(QStringLiteral("Topics"), this);
+    auto* dock = new QDockWidget(Translated(QT_TRANSLATE_NOOP("HelpWindow", "Topics")), this);
     dock->setObjectName(QStringLiteral("HelpTopics"));
     dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     dock->setWidget(tabs);
@@ -152,7 +161,9 @@ void HelpWindow::ShowTopic(std::int32_t topic)
     const QList<QHelpLink> links = m_engine->documentsForIdentifier(QString::number(topic));
     if (links.isEmpty()) {
         m_browser->setHtml(
-            QStringLiteral("<h1>Topic not found</h1><p>The help file has no topic %1.</p>").arg(topic));
+            Translated(QT_TRANSLATE_NOOP("HelpWindow",
+                                         "<h1>Topic not found</h1><p>The help file has no topic %1.</p>"))
+                .arg(topic));
         return;
     }
     m_browser->setSource(links.first().url);
@@ -160,16 +171,17 @@ void HelpWindow::ShowTopic(std::int32_t topic)
 
 void HelpWindow::ShowNotFound(const QStringList& searched)
 {
-    QString page =
-        QStringLiteral("<h1>No help file</h1><p>Vantrel found no help file. It looked for it in these "
-                       "places, in this order:</p><ul>");
+    QString page = Translated(QT_TRANSLATE_NOOP(
+        "HelpWindow", "<h1>No help file</h1><p>Vantrel found no help file. It looked for it in these "
+                      "places, in this order:</p><ul>"));
     for (const QString& place : searched)
         page += QStringLiteral("<li>") + Escaped(place) + QStringLiteral("</li>");
-    page += QStringLiteral("</ul><p>Copy vantrel.hlp into one of these folders, or install Vantrel again, to "
-                           "read its help.</p>");
+    page += Translated(QT_TRANSLATE_NOOP(
+        "HelpWindow", "</ul><p>Copy vantrel.hlp into one of these folders, or install Vantrel again, to "
+                      "read its help.</p>"));
     if (!m_problem.isEmpty())
-        page += QStringLiteral("<p>The help file could not be read: ") + Escaped(m_problem) +
-                QStringLiteral("</p>");
+        page += Translated(QT_TRANSLATE_NOOP("HelpWindow", "<p>The help file could not be read: %1</p>"))
+                    .arg(Escaped(m_problem));
     m_browser->setHtml(page);
 }
 

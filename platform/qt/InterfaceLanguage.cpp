@@ -8,6 +8,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <memory>
+
 namespace vantrel {
 namespace {
 
@@ -58,7 +60,7 @@ void RememberLanguage(const QString& language)
     KeepSettingText(LanguageKey, language);
 }
 
-InstalledLanguage::InstalledLanguage(const QString& language)
+InstalledLanguage::InstalledLanguage(const QString& language) : m_language(language)
 {
     if (language == English)
         return;
@@ -66,10 +68,14 @@ InstalledLanguage::InstalledLanguage(const QString& language)
     if (!m_loaded)
         return;
     QCoreApplication::installTranslator(&m_program);
-    m_qtLoaded =
-        m_qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (m_qtLoaded)
-        QCoreApplication::installTranslator(&m_qt);
+    // Qt's own: the standard dialogs' and the help window's search.
+    for (const char* module : {"qtbase_", "qt_help_"}) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(QLatin1String(module) + language,
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+            QCoreApplication::installTranslator(translator.get()))
+            m_qt.push_back(std::move(translator));
+    }
     InstallTranslation([](const char* context, const char* source) {
         return QCoreApplication::translate(context, source).toStdString();
     });
@@ -80,8 +86,8 @@ InstalledLanguage::~InstalledLanguage()
     if (!m_loaded)
         return;
     InstallTranslation({});
-    if (m_qtLoaded)
-        QCoreApplication::removeTranslator(&m_qt);
+    for (const std::unique_ptr<QTranslator>& translator : m_qt)
+        QCoreApplication::removeTranslator(translator.get());
     QCoreApplication::removeTranslator(&m_program);
 }
 

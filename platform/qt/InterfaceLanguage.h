@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <memory>
+#include <vector>
+
 namespace vantrel {
 
 // The languages the program's texts are translated into besides English,
@@ -40,11 +43,15 @@ public:
     // stay English.
     bool Loaded() const { return m_loaded; }
 
+    // The language the texts are in: the one asked for once it is loaded,
+    // else English.
+    QString Language() const { return m_loaded ? m_language : QStringLiteral("en"); }
+
 private:
+    QString m_language;
     QTranslator m_program;
-    QTranslator m_qt;
+    std::vector<std::unique_ptr<QTranslator>> m_qt;
     bool m_loaded = false;
-    bool m_qtLoaded = false;
 };
 
 } // namespace vantrel

@@ -374,7 +374,7 @@ TEST_F(PrintedJobs, AGermanUsersReportIsInGermanWithDecimalCommas)
     const Lines lines = TextLines(jobs[1]);
     EXPECT_TRUE(InOrder(lines, {"STAUCHWIDERSTANDSABSCHÄTZUNG", "Kunde : ACME LTD", "Zeichen : Q123/A",
                                 "Innenmaße des Kartons : 400 X 300 X 250", "Wirksamer Umfang : 1400 mm",
-                                "Palettierschema : Im Verband", "Gesamtgewicht des Kartons : 10,5 kg",
+                                "Stapelweise : Im Verband", "Gesamtgewicht des Kartons : 10,5 kg",
                                 "Sicherheitsfaktor : 2 ZU 1"}))
         << ::testing::PrintToString(lines);
     // The date in German order and marks, the grade's safety factor with a comma.

@@ -254,5 +254,5 @@ int main(int argc, char* argv[])
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &app, Poll);
     poll.start(PollMs);
-    return vantrel::RunProgram({}, caseFile);
+    return vantrel::RunProgram({}, caseFile, language ? language->Language().toStdString() : "en");
 }

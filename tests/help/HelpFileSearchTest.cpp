@@ -97,6 +97,28 @@ TEST(FindHelpFile, AnInstalledProgramFindsItsData)
     EXPECT_EQ(texts.HelpFilePath, "/opt/vantrel/share/vantrel/vantrel.hlp");
 }
 
+TEST(FindHelpFile, LooksForTheHelpInTheInterfaceLanguageEverywhereBeforeTheEnglish)
+{
+    test::FakeSystem system = WithoutHelp("/usr/bin");
+    system.language = "de";
+    EXPECT_EQ(HelpFileCandidates(system),
+              (Paths{"/opt/vantrel/bin/vantrel_de.hlp", "/usr/bin/vantrel_de.hlp",
+                     "/opt/vantrel/share/vantrel/vantrel_de.hlp", "/opt/vantrel/bin/vantrel.hlp",
+                     "/usr/bin/vantrel.hlp", "/opt/vantrel/share/vantrel/vantrel.hlp"}));
+
+    const std::set<std::string> english = {"/opt/vantrel/bin/vantrel.hlp"};
+    for (const auto& [files, found] :
+         {std::pair{english, "/opt/vantrel/bin/vantrel.hlp"},
+          std::pair{std::set<std::string>{"/opt/vantrel/bin/vantrel.hlp",
+                                          "/opt/vantrel/share/vantrel/vantrel_de.hlp"},
+                    "/opt/vantrel/share/vantrel/vantrel_de.hlp"}}) {
+        system.files = files;
+        SessionTexts texts;
+        EXPECT_TRUE(FindHelpFile(system, texts));
+        EXPECT_EQ(texts.HelpFilePath, found);
+    }
+}
+
 TEST(ShowHelpMissing, WarnsWithItsOwnTitleAndLineBreaks)
 {
     test::ScriptedDialogs dialogs;

@@ -1,3 +1,6 @@
+#include "platform/qt/InterfaceLanguage.h"
+
+#include <QCoreApplication>
 #include <QHelpEngineCore>
 #include <QHelpLink>
 #include <QRegularExpression>
@@ -10,8 +13,24 @@
 namespace vantrel {
 namespace {
 
-// The help file as the build made it, read through Qt Help.
-class BuiltHelpFile : public ::testing::Test {
+// Each help file the build made: English and the translated ones.
+std::vector<std::string> BuiltHelpFiles()
+{
+    std::vector<std::string> files;
+    for (const QString& file : QStringLiteral(BUILT_HELP_FILES).split(QLatin1Char(',')))
+        files.push_back(file.toStdString());
+    return files;
+}
+
+// vantrel_de.hlp is German; vantrel.hlp English.
+QString LanguageOf(const QString& file)
+{
+    const QString name = file.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
+    return name.contains(QLatin1Char('_')) ? name.section(QLatin1Char('_'), 1) : QStringLiteral("en");
+}
+
+// A help file as the build made it, read through Qt Help.
+class BuiltHelpFile : public ::testing::TestWithParam<std::string> {
 protected:
     QTemporaryDir collection;
     QHelpEngineCore engine{collection.filePath(QStringLiteral("check.qhc"))};
@@ -20,14 +39,18 @@ protected:
     {
         engine.setReadOnly(false);
         ASSERT_TRUE(engine.setupData()) << engine.error().toStdString();
-        ASSERT_TRUE(engine.registerDocumentation(QStringLiteral(BUILT_HELP_FILE)))
+        ASSERT_TRUE(engine.registerDocumentation(QString::fromStdString(GetParam())))
             << engine.error().toStdString();
     }
 
     QString Page(const QUrl& url) const { return QString::fromUtf8(engine.fileData(url)); }
+    QString Title(int topic) const
+    {
+        return engine.documentsForIdentifier(QString::number(topic)).front().title;
+    }
 };
 
-TEST_F(BuiltHelpFile, HoldsEveryTopicNumberWithATitleAndText)
+TEST_P(BuiltHelpFile, HoldsEveryTopicNumberWithATitleAndText)
 {
     for (int topic = 1000; topic <= 1013; ++topic) {
         SCOPED_TRACE(topic);
@@ -44,17 +67,27 @@ TEST_F(BuiltHelpFile, HoldsEveryTopicNumberWithATitleAndText)
         EXPECT_GT(text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size(), 150)
             << "a topic worth reading";
     }
-    EXPECT_EQ(engine.documentsForIdentifier(QStringLiteral("1001")).front().title,
-              QStringLiteral("Contents"));
-    EXPECT_EQ(engine.documentsForIdentifier(QStringLiteral("1008")).front().title,
-              QStringLiteral("Materials"));
-    EXPECT_EQ(engine.documentsForIdentifier(QStringLiteral("1009")).front().title,
-              QStringLiteral("Pallet Layout"));
 }
 
-TEST_F(BuiltHelpFile, EveryLinkLeadsToATopicAndItsPlace)
+// More Help's items name the topics they open, in the help's language; the
+// pallet layout's window its topic.
+TEST_P(BuiltHelpFile, ItsTopicsAreCalledAsTheWindowsCallThemInItsLanguage)
 {
-    const QString space = QStringLiteral("org.vantrel.help");
+    const InstalledLanguage language(LanguageOf(QString::fromStdString(GetParam())));
+    ASSERT_TRUE(language.Language() == LanguageOf(QString::fromStdString(GetParam())));
+    const std::pair<int, const char*> topics[] = {
+        {1001, "Contents"},    {1007, "Introduction"},           {1004, "General Details"},
+        {1005, "How and Why"}, {1000, "Compression Estimation"}, {1008, "Materials"}};
+    for (const auto& [topic, menuItem] : topics)
+        EXPECT_EQ(Title(topic), QCoreApplication::translate("Comp1", menuItem)) << topic;
+    EXPECT_EQ(Title(1009), QCoreApplication::translate("PalletLayout", "Pallet Layout"));
+    EXPECT_EQ(Title(1013), QCoreApplication::translate("BoardAndCost", "Board and Cost"));
+}
+
+TEST_P(BuiltHelpFile, EveryLinkLeadsToATopicAndItsPlace)
+{
+    const QString space = engine.registeredDocumentations().value(0);
+    ASSERT_TRUE(space.startsWith(QStringLiteral("org.vantrel.help")));
     const QList<QUrl> files = engine.files(space, QString(), QStringLiteral("html"));
     ASSERT_EQ(files.size(), 14);
     const QSet<QUrl> known(files.begin(), files.end());
@@ -80,6 +113,11 @@ TEST_F(BuiltHelpFile, EveryLinkLeadsToATopicAndItsPlace)
     }
     EXPECT_GT(links, 9);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, BuiltHelpFile, ::testing::ValuesIn(BuiltHelpFiles()),
+                         [](const auto& file) {
+                             return LanguageOf(QString::fromStdString(file.param)).toStdString();
+                         });
 
 } // namespace
 } // namespace vantrel

@@ -1,8 +1,10 @@
 #include "platform/qt/QtHelpViewer.h"
 #include "platform/qt/HelpWindow.h"
+#include "platform/qt/InterfaceLanguage.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QHelpEngine>
 #include <QHelpSearchEngine>
 #include <QScreen>
@@ -20,7 +22,7 @@ const std::string HelpFile = BUILT_HELP_FILE;
 QAction* ToolBarAction(HelpWindow& window, const char* text)
 {
     for (QAction* action : window.findChild<QToolBar*>(QStringLiteral("Navigation"))->actions())
-        if (action->text() == QLatin1String(text))
+        if (action->text() == QString::fromUtf8(text))
             return action;
     return nullptr;
 }
@@ -88,6 +90,34 @@ TEST(QtHelpViewer, SearchesTheTopics)
     ASSERT_TRUE(indexed.wait(10000));
     QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
     search->search(QStringLiteral("McKee"));
+    ASSERT_TRUE(searched.wait(10000));
+    EXPECT_GT(search->searchResultCount(), 0);
+}
+
+// A German user reads the German help in a German window, and searches it
+// with German words.
+TEST(QtHelpViewer, InGermanShowsTheGermanHelpInAGermanWindow)
+{
+    const InstalledLanguage german(QStringLiteral("de"));
+    ASSERT_TRUE(german.Loaded());
+    const std::string helpFile = QFileInfo(QString::fromStdString(HelpFile))
+                                     .dir()
+                                     .filePath(QStringLiteral("vantrel_de.hlp"))
+                                     .toStdString();
+    QtHelpViewer viewer({});
+    viewer.ShowTopic(helpFile, 1008);
+    HelpWindow* window = viewer.window();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vantrel-Hilfe"));
+    EXPECT_EQ(window->browser().documentTitle(), QStringLiteral("Werkstoffe"));
+    ASSERT_NE(ToolBarAction(*window, "Zurück"), nullptr);
+    ToolBarAction(*window, "Inhalt")->trigger();
+    EXPECT_EQ(window->browser().documentTitle(), QStringLiteral("Inhalt"));
+
+    QHelpSearchEngine* search = window->engine()->searchEngine();
+    QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
+    ASSERT_TRUE(indexed.wait(10000));
+    QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
+    search->search(QStringLiteral("Überstand"));
     ASSERT_TRUE(searched.wait(10000));
     EXPECT_GT(search->searchResultCount(), 0);
 }

@@ -33,6 +33,7 @@ public:
     std::string dataFolder = "/opt/vantrel/share/vantrel";
     std::map<std::string, std::string> environment;
     std::set<std::string> files = {"/opt/vantrel/bin/vantrel.hlp"};
+    std::string language = "en";
     mutable std::vector<std::string> tested; // every file test, in order
 
     CalendarDate Today() const override { return today; }
@@ -49,6 +50,7 @@ public:
         tested.push_back(path);
         return files.contains(path);
     }
+    std::string InterfaceLanguage() const override { return language; }
 };
 
 // A help viewer that records the topics asked for.
