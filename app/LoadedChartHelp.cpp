@@ -68,8 +68,9 @@ QtBarChart* MakeBarChart(QWidget* parent)
         // A program without its module is installed only in part: there is
         // no main window to show, and nothing has been printed yet.
         const QString text =
-            QStringLiteral("The main window cannot be shown: its chart cannot be loaded.\n\n") +
-            chart.problem;
+            QCoreApplication::translate("LoadedChartHelp",
+                                        "The main window cannot be shown: its chart cannot be loaded.") +
+            QStringLiteral("\n\n") + chart.problem;
         std::fprintf(stderr, "vantrel: %s\n", qPrintable(text));
         QMessageBox::critical(nullptr, QStringLiteral("Vantrel"), text);
         std::fflush(nullptr);
@@ -83,9 +84,11 @@ std::unique_ptr<HelpViewer> MakeHelpViewer(const std::vector<std::string>& searc
     static const auto help = Load<decltype(&vantrel_make_help_viewer)>(QStringLiteral("vantrel-help.so"),
                                                                        "vantrel_make_help_viewer");
     if (!help.make) {
-        QMessageBox::warning(nullptr, QStringLiteral("Vantrel"),
-                             QStringLiteral("Help cannot be shown: the help viewer cannot be loaded.\n\n") +
-                                 help.problem);
+        QMessageBox::warning(
+            nullptr, QStringLiteral("Vantrel"),
+            QCoreApplication::translate("LoadedChartHelp",
+                                        "Help cannot be shown: the help viewer cannot be loaded.") +
+                QStringLiteral("\n\n") + help.problem);
         return nullptr;
     }
     return std::unique_ptr<HelpViewer>(help.make(searched));

@@ -84,16 +84,22 @@ void Program::KeepUnsavedChanges(std::ostream& errors) const
         return;
     const std::optional<std::string> folder = UnsavedCaseFolder();
     if (!folder) {
-        errors << "The changes to " << unsaved->keptIn << " were not saved: there is no HOME to keep them in."
+        errors << WithArgs(
+                      Tr("Program", "The changes to %1 were not saved: there is no HOME to keep them in."),
+                      {unsaved->keptIn})
                << std::endl;
         return;
     }
     if (const std::optional<std::string> problem = KeepUnsavedCase(*folder, *unsaved)) {
-        errors << "The changes to " << unsaved->keptIn << " were not saved: " << *problem << std::endl;
+        errors << WithArgs(Tr("Program", "The changes to %1 were not saved: %2"), {unsaved->keptIn, *problem})
+               << std::endl;
         return;
     }
-    errors << "The changes to " << unsaved->keptIn << " were not saved; they are kept in "
-           << UnsavedCaseFile(*folder) << " and offered at the next start." << std::endl;
+    errors << WithArgs(
+                  Tr("Program",
+                     "The changes to %1 were not saved; they are kept in %2 and offered at the next start."),
+                  {unsaved->keptIn, UnsavedCaseFile(*folder)})
+           << std::endl;
 }
 
 void Program::End()

@@ -101,8 +101,10 @@ int RunProgram(const std::optional<std::string>& catalogueFile, const std::optio
     const EndingSignals endingSignals([&](int signal) {
         if (ending) {
             if (printQueue.Busy())
-                std::fputs("A print-out was still being sent to the printer and may not have printed.\n",
-                           stderr);
+                std::fprintf(stderr, "%s\n",
+                             Tr("RunProgram",
+                                "A print-out was still being sent to the printer and may not have printed.")
+                                 .c_str());
             std::fflush(nullptr);
             std::_Exit(128 + signal);
         }

@@ -3,6 +3,7 @@
 #include "batch/MatrixText.h"
 #include "batch/RowsInOrder.h"
 #include "caselist/CsvWriter.h"
+#include "text/Translation.h"
 
 #include <sstream>
 #include <utility>
@@ -52,7 +53,7 @@ RunOutcome RunMatrixList(std::istream& in, std::ostream& out, RunReport& report,
     const RunOutcome outcome =
         RunRowsInOrder(in, report, options.format, *options.catalogue, options.jobs, steps);
     if (outcome == RunOutcome::AllRowsDone && !anyCase) {
-        report.Problem("the input has no case row to work out a matrix for");
+        report.Problem(Tr("MatrixList", "the input has no case row to work out a matrix for"));
         return RunOutcome::NotRun;
     }
     return out.flush() ? outcome : RunOutcome::NotRun;

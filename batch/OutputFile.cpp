@@ -1,5 +1,7 @@
 #include "batch/OutputFile.h"
 
+#include "text/Translation.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -184,7 +186,7 @@ OutputFile::~OutputFile()
 
 void OutputFile::OpenStandardOutput()
 {
-    m_name = "standard output";
+    m_name = Tr("OutputFile", "standard output");
     m_buffer = std::make_unique<Buffer>(STDOUT_FILENO, false);
     m_stream.rdbuf(m_buffer.get());
 }
@@ -266,7 +268,7 @@ std::optional<std::string> OutputFile::Commit()
 
 std::string OutputFile::Failure(int error) const
 {
-    return "cannot write " + m_name + ": " + std::strerror(error);
+    return WithArgs(Tr("OutputFile", "cannot write %1: %2"), {m_name, std::strerror(error)});
 }
 
 void OutputFile::Discard()

@@ -1,5 +1,7 @@
 #include "batch/ProgressBar.h"
 
+#include "text/Translation.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -35,11 +37,13 @@ std::string ProgressLine(std::size_t rows, double seconds, std::optional<double>
         line += percent;
         line += "  ";
     }
-    line += std::to_string(rows) + " rows";
+    line += WithArgs(Tr("ProgressBar", "%1 rows"), {std::to_string(rows)});
     if (seconds > 0) {
-        line += "  " + std::to_string(std::llround(double(rows) / seconds)) + " rows/s";
+        line += "  " + WithArgs(Tr("ProgressBar", "%1 rows/s"),
+                                {std::to_string(std::llround(double(rows) / seconds))});
         if (share && *share > 0 && *share < 1)
-            line += "  " + Duration(seconds * (1 - *share) / *share) + " left";
+            line +=
+                "  " + WithArgs(Tr("ProgressBar", "%1 left"), {Duration(seconds * (1 - *share) / *share)});
     }
     return line;
 }

@@ -10,8 +10,11 @@
 #include "batch/WhatIfMatrix.h"
 #include "caselist/CsvDialect.h"
 #include "catalogue/CatalogueSearch.h"
+#include "platform/qt/InterfaceLanguage.h"
+#include "text/Translation.h"
 
 #include <CLI/CLI.hpp>
+#include <QLocale>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -46,16 +49,30 @@ RunOutcome RunMatrices(std::istream& in, std::ostream& out, RunReport& report, c
         return outcome;
     const std::optional<std::string> bytes = DrawMatrixPicture(*first, *picture);
     if (!bytes) {
-        report.Problem("vantrel-batch: cannot draw the matrix picture");
+        report.Problem("vantrel-batch: " + Tr("BatchTool", "cannot draw the matrix picture"));
         return RunOutcome::NotRun;
     }
     pictureOut << *bytes;
     return outcome;
 }
 
+// The help's own words in the user's language; CLI11's messages of a
+// command line it cannot read stay its own.
+void LabelInTheUsersLanguage(CLI::App& app)
+{
+    const auto formatter = app.get_formatter();
+    for (const char* label :
+         {TrNoop("BatchTool", "Usage"), TrNoop("BatchTool", "OPTIONS"), TrNoop("BatchTool", "REQUIRED"),
+          TrNoop("BatchTool", "Needs"), TrNoop("BatchTool", "Excludes"), TrNoop("BatchTool", "Positionals"),
+          TrNoop("BatchTool", "TEXT:FILE")})
+        formatter->label(label, Tr("BatchTool", label));
+    app.option_defaults()->group(Tr("BatchTool", "Options"));
+    app.set_help_flag("-h,--help", Tr("BatchTool", "Print this help message and exit"));
+}
+
 // A file written beside the list's results, when its option names one.
 struct SideOutput {
-    std::string what;
+    const char* overwriting; // what is said when it would replace the input or the output
     std::string path;
     OutputFile file;
 };
@@ -75,10 +92,15 @@ int main(int argc, char** argv)
     // that each job's heap does not keep the memory of the largest layer
     // search it has run: on many jobs the peak would grow by that much a job.
     mallopt(M_MMAP_THRESHOLD, 64 * 1024);
-    CLI::App app{"Works out the lightest board grade of the ladder that carries each case of a CSV list, "
-                 "as the Vantrel window does, or a what-if matrix of each case.",
+    // The tool speaks the terminal's language: LANGUAGE, else LC_ALL,
+    // LC_MESSAGES or LANG.
+    const TranslatedCore language(InterfaceLanguage({}, QLocale::system().uiLanguages()));
+    CLI::App app{Tr("BatchTool",
+                    "Works out the lightest board grade of the ladder that carries each case of a CSV "
+                    "list, as the Vantrel window does, or a what-if matrix of each case."),
                  "vantrel-batch"};
-    app.footer(R"(Input columns, named in a header row in any order and case:
+    LabelInTheUsersLanguage(app);
+    app.footer(Tr("BatchTool", R"(Input columns, named in a header row in any order and case:
   required: length, width, depth (mm), weight (kg), layers
   optional, with the new case's value when empty: name, perimeter (mm; 2 x length
   + 2 x width), pallets (1), days (1), print (%, 0), rh (%, 80), carry (%, 0),
@@ -100,9 +122,10 @@ output. An output file replaces the earlier one only when the run is done.
 
 Exit status: 0 every row done, 1 nothing done (usage, file, header, CSV
 syntax or output failure), 2 some rows were bad and left out.
-)");
+)"));
 
-    app.set_version_flag("--version", "vantrel-batch " VANTREL_VERSION);
+    app.set_version_flag("--version", "vantrel-batch " VANTREL_VERSION,
+                         Tr("BatchTool", "Display program version information and exit"));
     std::string inputPath;
     std::string outputPath;
     std::string picturePath;
@@ -113,56 +136,63 @@ syntax or output failure), 2 some rows were bad and left out.
     bool matrix = false;
     bool table = false;
     int jobs = vantrel::batch::UsableCores();
-    app.add_option("INPUT.csv", inputPath, "the case list; standard input when not given")
+    app.add_option("INPUT.csv", inputPath, Tr("BatchTool", "the case list; standard input when not given"))
         ->check(CLI::ExistingFile);
-    app.add_option("-o,--output", outputPath, "write to FILE instead of standard output")
-        ->option_text("FILE");
+    app.add_option("-o,--output", outputPath, Tr("BatchTool", "write to FILE instead of standard output"))
+        ->option_text(Tr("BatchTool", "FILE"));
     app.add_option_function<std::string>(
            "--delimiter", [&format](const std::string& name) { format.delimiter = SeparatorNamed(name); },
-           "how the list separates its fields: comma, semicolon or tab; found from an Excel \"sep=\" line "
-           "or the header when not given")
-        ->option_text("SEPARATOR")
+           Tr("BatchTool", "how the list separates its fields: comma, semicolon or tab; found from an Excel "
+                           "\"sep=\" line or the header when not given"))
+        ->option_text(Tr("BatchTool", "SEPARATOR"))
         ->check([](const std::string& name) {
-            return SeparatorNamed(name) ? std::string() : "the separator is comma, semicolon or tab";
+            return SeparatorNamed(name) ? std::string()
+                                        : Tr("BatchTool", "the separator is comma, semicolon or tab");
         });
     app.add_option_function<std::string>(
            "--decimal", [&format](const std::string& name) { format.decimal = DecimalMarkNamed(name); },
-           "how the list writes decimals: point or comma; found from the list's numbers when not given "
-           "(a comma-separated list writes points)")
-        ->option_text("MARK")
+           Tr("BatchTool", "how the list writes decimals: point or comma; found from the list's numbers when "
+                           "not given (a comma-separated list writes points)"))
+        ->option_text(Tr("BatchTool", "MARK"))
         ->check([](const std::string& name) {
-            return DecimalMarkNamed(name) ? std::string() : "the decimal mark is point or comma";
+            return DecimalMarkNamed(name) ? std::string()
+                                          : Tr("BatchTool", "the decimal mark is point or comma");
         });
     CLI::Option* layoutsOption =
         app.add_option("--layouts", layoutsPath,
-                       "also write every row's first layer to FILE: line,x_mm,y_mm,length_mm,width_mm")
-            ->option_text("FILE");
+                       Tr("BatchTool",
+                          "also write every row's first layer to FILE: line,x_mm,y_mm,length_mm,width_mm"))
+            ->option_text(Tr("BatchTool", "FILE"));
     app.add_option("--catalogue", cataloguePath,
-                   "the board catalogue to work with; else ~/.config/vantrel/catalogue.toml, "
-                   "/etc/vantrel/catalogue.toml or the built-in board data")
-        ->option_text("FILE");
+                   Tr("BatchTool", "the board catalogue to work with; else ~/.config/vantrel/catalogue.toml, "
+                                   "/etc/vantrel/catalogue.toml or the built-in board data"))
+        ->option_text(Tr("BatchTool", "FILE"));
     app.add_option(
            "--write-catalogue", writeCataloguePath,
-           "write the built-in board catalogue to FILE, a new file, as a start for your own, and stop")
-        ->option_text("FILE");
+           Tr("BatchTool",
+              "write the built-in board catalogue to FILE, a new file, as a start for your own, and stop"))
+        ->option_text(Tr("BatchTool", "FILE"));
     app.add_option("-j,--jobs", jobs,
-                   "work N rows out side by side; the output is the same whatever N is (default: the "
-                   "processors the tool may use, here " +
-                       std::to_string(jobs) + ")")
+                   WithArgs(Tr("BatchTool", "work N rows out side by side; the output is the same whatever N "
+                                            "is (default: the processors the tool may use, here %1)"),
+                            {std::to_string(jobs)}))
         ->option_text("N")
         ->check(CLI::Range(1, 4096));
     CLI::Option* matrixFlag = app.add_flag(
         "--matrix", matrix,
-        "a what-if matrix of every case: relative humidity 50 to 95 % down, 1 to 365 days across");
-    app.add_flag("--table", table, "the matrix as an aligned table instead of CSV")->needs(matrixFlag);
+        Tr("BatchTool",
+           "a what-if matrix of every case: relative humidity 50 to 95 % down, 1 to 365 days across"));
+    app.add_flag("--table", table, Tr("BatchTool", "the matrix as an aligned table instead of CSV"))
+        ->needs(matrixFlag);
     matrixFlag->excludes(layoutsOption);
     app.add_option("--picture", picturePath,
-                   "also draw the first case's matrix as a coloured grid, .png or .svg")
-        ->option_text("FILE")
+                   Tr("BatchTool", "also draw the first case's matrix as a coloured grid, .png or .svg"))
+        ->option_text(Tr("BatchTool", "FILE"))
         ->needs(matrixFlag)
         ->check(
             [](const std::string& path) {
-                return PictureFormatOf(path) ? std::string() : "a picture is a .png or .svg file";
+                return PictureFormatOf(path) ? std::string()
+                                             : Tr("BatchTool", "a picture is a .png or .svg file");
             },
             "PNG or SVG");
     try {
@@ -192,7 +222,8 @@ syntax or output failure), 2 some rows were bad and left out.
         return Fail(catalogue.problem->Text());
     // A catalogue found rather than named could surprise: the tool says which.
     if (catalogue.catalogue && !cataloguePath)
-        std::cerr << "vantrel-batch: board data from " << catalogue.catalogue->file << "\n";
+        std::cerr << "vantrel-batch: "
+                  << WithArgs(Tr("BatchTool", "board data from %1"), {catalogue.catalogue->file}) << "\n";
     const vantrel::Catalogue& boardData =
         catalogue.catalogue ? *catalogue.catalogue : vantrel::BuiltInCatalogue();
 
@@ -201,11 +232,11 @@ syntax or output failure), 2 some rows were bad and left out.
     if (!inputPath.empty()) {
         inputFile.open(inputPath, std::ios::binary);
         if (!inputFile)
-            return Fail("cannot open " + inputPath + ": " + std::strerror(errno));
+            return Fail(WithArgs(Tr("BatchTool", "cannot open %1: %2"), {inputPath, std::strerror(errno)}));
     }
     // The results would replace the list they were worked out from.
     if (!inputPath.empty() && !outputPath.empty() && SameFile(inputPath, outputPath))
-        return Fail("the output " + outputPath + " is the input itself");
+        return Fail(WithArgs(Tr("BatchTool", "the output %1 is the input itself"), {outputPath}));
     OutputFile output;
     if (outputPath.empty())
         output.OpenStandardOutput();
@@ -213,13 +244,15 @@ syntax or output failure), 2 some rows were bad and left out.
         return Fail(*problem);
     // The layouts and the picture are files of their own, opened before the
     // list is read, so that a signal halfway removes all of them.
-    SideOutput layouts{"layouts", layoutsPath, {}};
-    SideOutput picture{"picture", picturePath, {}};
+    SideOutput layouts{
+        TrNoop("BatchTool", "the layouts %1 would replace the input or the output"), layoutsPath, {}};
+    SideOutput picture{
+        TrNoop("BatchTool", "the picture %1 would replace the input or the output"), picturePath, {}};
     for (SideOutput* side : {&layouts, &picture}) {
         if (side->path.empty())
             continue;
         if (SameFile(side->path, inputPath) || SameFile(side->path, outputPath))
-            return Fail("the " + side->what + " " + side->path + " would replace the input or the output");
+            return Fail(WithArgs(Tr("BatchTool", side->overwriting), {side->path}));
         if (const std::optional<std::string> problem = side->file.Open(side->path))
             return Fail(*problem);
     }

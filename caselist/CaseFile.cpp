@@ -7,6 +7,7 @@
 #include "caselist/FieldText.h"
 #include "caselist/InputColumns.h"
 #include "record/SinglePrecision.h"
+#include "text/Translation.h"
 
 #include <algorithm>
 #include <limits>
@@ -146,7 +147,7 @@ CaseListReading ReadCaseListText(std::string_view text, std::size_t most, const 
 {
     CaseListReading list;
     if (text.size() > LargestCaseFile) {
-        list.problem = "the file is larger than any case file";
+        list.problem = Tr("CaseFile", "the file is larger than any case file");
         list.readWhole = false;
         return list;
     }
@@ -185,10 +186,11 @@ CaseFileReading ReadCaseText(std::string_view text, const Catalogue& catalogue)
     if (!list.problem.empty())
         return {std::nullopt, std::move(list.problem)};
     if (list.moreAt)
-        return {std::nullopt, "line " + std::to_string(*list.moreAt) +
-                                  ", a case file holds one case, and this one holds more"};
+        return {std::nullopt,
+                WithArgs(Tr("CaseFile", "line %1, a case file holds one case, and this one holds more"),
+                         {std::to_string(*list.moreAt)})};
     if (list.cases.empty())
-        return {std::nullopt, "the file holds no case"};
+        return {std::nullopt, Tr("CaseFile", "the file holds no case")};
     return {std::move(list.cases.front().saved), {}};
 }
 
@@ -208,8 +210,9 @@ std::string ListCaseLabel(const ListCase& listCase)
     const CaseInput& input = saved.input;
     const std::string dimensions =
         DoubleText(input.length) + " x " + DoubleText(input.width) + " x " + DoubleText(input.depth) + " mm";
-    return (name.empty() ? "line " + std::to_string(listCase.line) : QuotedForMessage(name)) + "  " +
-           dimensions;
+    return (name.empty() ? WithArgs(Tr("CaseFile", "line %1"), {std::to_string(listCase.line)})
+                         : QuotedForMessage(name)) +
+           "  " + dimensions;
 }
 
 std::string CaseFileText(const SavedCase& saved)

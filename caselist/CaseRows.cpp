@@ -4,6 +4,7 @@
 #include "caselist/CsvRecords.h"
 #include "caselist/FieldText.h"
 #include "caselist/RowReading.h"
+#include "text/Translation.h"
 
 #include <algorithm>
 #include <optional>
@@ -13,7 +14,7 @@ namespace {
 
 std::string AtLine(std::size_t line, std::string_view problem)
 {
-    return "line " + std::to_string(line) + ", " + std::string(problem);
+    return WithArgs(Tr("CaseRows", "line %1, %2"), {std::to_string(line), problem});
 }
 
 // A header read at the wrong separator names no known column; says which
@@ -27,9 +28,11 @@ std::optional<std::string> OtherSeparatorHint(std::string_view headerLine, const
     if (known == 0)
         return std::nullopt;
     const std::string_view word = SeparatorWord(likely.delimiter);
-    return "separated by " + std::string(SeparatorWord(used.delimiter)) +
-           ", the header names no known column; separated by " + std::string(word) + " it names " +
-           std::to_string(known) + " (--delimiter " + std::string(word.substr(0, word.size() - 1)) + ")";
+    return WithArgs(
+        Tr("CaseRows", "separated by %1, the header names no known column; separated by %2 it names %3 "
+                       "(--delimiter %4)"),
+        {Tr("CsvDialect", SeparatorWord(used.delimiter)), Tr("CsvDialect", SeparatorWord(likely.delimiter)),
+         std::to_string(known), word.substr(0, word.size() - 1)});
 }
 
 } // namespace
@@ -107,7 +110,7 @@ RunOutcome ReadCaseRows(std::istream& in, RunReport& report, const CaseRowHandle
     if (headerFailed)
         return RunOutcome::NotRun;
     if (!layout) {
-        report.Problem("the input has no header row");
+        report.Problem(Tr("CaseRows", "the input has no header row"));
         return RunOutcome::NotRun;
     }
     return failedRows > 0 ? RunOutcome::RowsFailed : RunOutcome::AllRowsDone;

@@ -3,6 +3,7 @@
 #include "caselist/CsvRecords.h"
 #include "caselist/FieldText.h"
 #include "caselist/InputColumns.h"
+#include "text/Translation.h"
 
 #include <algorithm>
 #include <array>
@@ -91,7 +92,8 @@ MarksSeen DecimalMarksOf(std::string_view start, char delimiter, bool separatorL
                     continue;
                 std::optional<std::string>& first = text[mark] == '.' ? seen.point : seen.comma;
                 if (!first)
-                    first = "line " + std::to_string(record.line) + ", \"" + std::string(text) + "\"";
+                    first =
+                        WithArgs(Tr("CsvDialect", "line %1, \"%2\""), {std::to_string(record.line), text});
             }
             return !(seen.point && seen.comma);
         },
@@ -122,15 +124,15 @@ std::optional<char> DecimalMarkNamed(std::string_view name)
     return std::nullopt;
 }
 
-std::string_view SeparatorWord(char delimiter)
+const char* SeparatorWord(char delimiter)
 {
     switch (delimiter) {
     case ';':
-        return "semicolons";
+        return TrNoop("CsvDialect", "semicolons");
     case '\t':
-        return "tabs";
+        return TrNoop("CsvDialect", "tabs");
     default:
-        return "commas";
+        return TrNoop("CsvDialect", "commas");
     }
 }
 
@@ -180,8 +182,9 @@ ListStart ReadListStart(std::string_view start, const ListFormat& format)
         const auto known = std::ranges::find(dialects, *named, &CsvDialect::delimiter);
         if (known == dialects.end()) {
             list.problem =
-                "line 1, the separator line names \"" + std::string(1, *named) +
-                "\", which is not a comma, a semicolon or a tab (--delimiter reads the list at one)";
+                WithArgs(Tr("CsvDialect", "line 1, the separator line names \"%1\", which is not a comma, "
+                                          "a semicolon or a tab (--delimiter reads the list at one)"),
+                         {std::string(1, *named)});
             return list;
         }
         list.dialect.delimiter = known->delimiter;
@@ -200,9 +203,11 @@ ListStart ReadListStart(std::string_view start, const ListFormat& format)
         return list;
     const MarksSeen seen = DecimalMarksOf(start, list.dialect.delimiter, list.dialect.separatorLine);
     if (seen.point && seen.comma) {
-        list.problem = "the numbers are written with decimal points (" + *seen.point +
-                       ") and with decimal commas (" + *seen.comma +
-                       "): --decimal point or --decimal comma says which the list means";
+        list.problem =
+            WithArgs(Tr("CsvDialect", "the numbers are written with decimal points (%1) and with decimal "
+                                      "commas (%2): --decimal point or --decimal comma says which the "
+                                      "list means"),
+                     {*seen.point, *seen.comma});
         return list;
     }
     if (seen.point || seen.comma)

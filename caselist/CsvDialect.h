@@ -38,8 +38,9 @@ std::optional<char> SeparatorNamed(std::string_view name);
 // character itself.
 std::optional<char> DecimalMarkNamed(std::string_view name);
 
-// "commas", "semicolons", "tabs".
-std::string_view SeparatorWord(char delimiter);
+// A separator's plural, "commas", "semicolons" or "tabs", to be put
+// through Tr with the context CsvDialect.
+const char* SeparatorWord(char delimiter);
 
 // How many fields of a header line name an input column when the line is
 // split at `delimiter`.

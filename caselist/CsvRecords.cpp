@@ -1,6 +1,7 @@
 #include "caselist/CsvRecords.h"
 
 #include "caselist/ListText.h"
+#include "text/Translation.h"
 
 #include <csv.h>
 
@@ -83,7 +84,8 @@ private:
         // What the record holds in memory, so that many empty fields count too.
         m_recordBytes += text.size() + sizeof(std::string);
         if (m_recordBytes > LongestCsvRecord) {
-            m_error = CsvReadError{m_recordLine, "a record is longer than 1 MiB (is a quote left open?)"};
+            m_error = CsvReadError{m_recordLine,
+                                   Tr("CsvRecords", "a record is longer than 1 MiB (is a quote left open?)")};
             return;
         }
         if (m_fieldCount < m_fields.size())
@@ -134,7 +136,7 @@ std::optional<CsvReadError> ReadCsvRecords(std::istream& in, const CsvRecordHand
 {
     Parser parser;
     if (!parser.Ready())
-        return CsvReadError{1, "the CSV parser could not be set up"};
+        return CsvReadError{1, Tr("CsvRecords", "the CSV parser could not be set up")};
     RecordAssembler assembler(onRecord);
     ListTextDecoder decoder;
     std::vector<char> block(blockSize);
@@ -158,22 +160,23 @@ std::optional<CsvReadError> ReadCsvRecords(std::istream& in, const CsvRecordHand
         if (parsed < bytes.size() && !assembler.Stopped()) {
             if (csv_error(parser.Get()) == CSV_ENOMEM)
                 return CsvReadError{assembler.RecordLine(),
-                                    "a field is longer than 1 MiB (is a quote left open?)"};
+                                    Tr("CsvRecords", "a field is longer than 1 MiB (is a quote left open?)")};
             const auto line =
                 linesBefore + static_cast<std::size_t>(
                                   std::count(bytes.begin(), bytes.begin() + static_cast<long>(parsed), '\n'));
             return CsvReadError{
                 line,
-                "the CSV is malformed: a quote inside an unquoted field, or text after a closing quote"};
+                Tr("CsvRecords",
+                   "the CSV is malformed: a quote inside an unquoted field, or text after a closing quote")};
         }
         linesBefore += static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
     }
     if (in.bad())
-        return CsvReadError{assembler.RecordLine(), "the input could not be read"};
+        return CsvReadError{assembler.RecordLine(), Tr("CsvRecords", "the input could not be read")};
     if (assembler.Stopped())
         return assembler.Error();
     if (csv_fini(parser.Get(), RecordAssembler::OnField, RecordAssembler::OnRecordEnd, &assembler) != 0)
-        return CsvReadError{assembler.RecordLine(), "a quoted field is never closed"};
+        return CsvReadError{assembler.RecordLine(), Tr("CsvRecords", "a quoted field is never closed")};
     return assembler.Error();
 }
 

@@ -1,6 +1,7 @@
 #include "caselist/InputColumns.h"
 
 #include "caselist/FieldText.h"
+#include "text/Translation.h"
 
 #include <algorithm>
 
@@ -43,8 +44,9 @@ HeaderReading ReadHeader(std::span<const std::string> names)
         const std::string_view name = TrimBlanks(names[position]);
         if (std::ranges::any_of(ResultColumnNames,
                                 [name](std::string_view result) { return SameWord(name, result); })) {
-            reading.problems.push_back("column " + QuotedForMessage(name) +
-                                       " has the name of a result column the output adds");
+            reading.problems.push_back(
+                WithArgs(Tr("InputColumns", "column %1 has the name of a result column the output adds"),
+                         {QuotedForMessage(name)}));
             continue;
         }
         const auto known = std::ranges::find_if(
@@ -52,15 +54,17 @@ HeaderReading ReadHeader(std::span<const std::string> names)
         if (known == InputColumns.end())
             continue;
         if (layout.PositionOf(known->column)) {
-            reading.problems.push_back("column " + QuotedForMessage(known->name) + " is named twice");
+            reading.problems.push_back(
+                WithArgs(Tr("InputColumns", "column %1 is named twice"), {QuotedForMessage(known->name)}));
             continue;
         }
         layout.Place(known->column, position);
     }
     for (const InputColumnInfo& info : InputColumns)
         if (info.required && !layout.PositionOf(info.column))
-            reading.problems.push_back("the header has no column " + QuotedForMessage(info.name) +
-                                       ", which every case needs");
+            reading.problems.push_back(
+                WithArgs(Tr("InputColumns", "the header has no column %1, which every case needs"),
+                         {QuotedForMessage(info.name)}));
     if (reading.problems.empty())
         reading.layout = layout;
     return reading;

@@ -1,5 +1,7 @@
 #include "caselist/ListText.h"
 
+#include "text/Translation.h"
+
 #include <unicode/ucnv.h>
 #include <unicode/utf8.h>
 
@@ -77,15 +79,15 @@ std::optional<std::string_view> ListTextDecoder::Decode(std::string_view bytes, 
         m_started = true;
         if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
             return Refuse(text, 0,
-                          "this is UTF-16 text, as Excel saves \"Unicode Text\"; save it as \"CSV UTF-8\" "
-                          "instead");
+                          Tr("ListText", "this is UTF-16 text, as Excel saves \"Unicode Text\"; save it as "
+                                         "\"CSV UTF-8\" instead"));
         if (text.starts_with(Utf8ByteOrderMark)) {
             text.remove_prefix(Utf8ByteOrderMark.size());
             m_encoding = Encoding::Utf8;
         }
     }
     if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos)
-        return Refuse(text, zero, "this is not text: it holds a zero byte");
+        return Refuse(text, zero, Tr("ListText", "this is not text: it holds a zero byte"));
     if (m_encoding == Encoding::Windows1252)
         return FromWindows1252(text);
 
@@ -95,8 +97,9 @@ std::optional<std::string_view> ListTextDecoder::Decode(std::string_view bytes, 
         m_encoding = Encoding::Utf8;
     if (check.invalidAt < end) {
         if (m_encoding == Encoding::Utf8)
-            return Refuse(text, check.invalidAt,
-                          "the text is UTF-8 up to here, but this line holds bytes that are no UTF-8");
+            return Refuse(
+                text, check.invalidAt,
+                Tr("ListText", "the text is UTF-8 up to here, but this line holds bytes that are no UTF-8"));
         // Only ASCII came before, which Windows-1252 reads alike.
         m_encoding = Encoding::Windows1252;
         return FromWindows1252(text);
@@ -125,7 +128,8 @@ std::optional<std::string_view> ListTextDecoder::FromWindows1252(std::string_vie
                      text.data(), static_cast<std::int32_t>(text.size()), &error);
     if (U_FAILURE(error))
         return Refuse(text, 0,
-                      std::string("the list could not be read as Windows-1252 text: ") + u_errorName(error));
+                      WithArgs(Tr("ListText", "the list could not be read as Windows-1252 text: %1"),
+                               {u_errorName(error)}));
     converted.resize(static_cast<std::size_t>(length));
     m_buffer = std::move(converted);
     return Passed(m_buffer);

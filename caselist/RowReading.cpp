@@ -4,6 +4,7 @@
 #include "caselist/FieldText.h"
 #include "record/SinglePrecision.h"
 #include "text/TextValue.h"
+#include "text/Translation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,18 +28,23 @@ struct NumberRule {
 };
 
 constexpr double unlimited = std::numeric_limits<double>::infinity();
-constexpr NumberRule anyNumber{-unlimited, true, unlimited, "is not a number"};
+constexpr NumberRule anyNumber{-unlimited, true, unlimited, TrNoop("RowReading", "is not a number")};
 // Each measure within what a case can plausibly be: beyond it a list holds
 // a slip of the keyboard, not a case (1e400 mm would be read as 3.4e38 mm,
 // and come out strong enough).
-constexpr NumberRule caseSide{0, false, 5000, "is not a number of mm above 0 and at most 5000"};
-constexpr NumberRule perimeterRule{0, false, 20000, "is not a number of mm above 0 and at most 20000"};
-constexpr NumberRule caseWeight{0, true, 5000, "is not a number of kg from 0 to 5000"};
-constexpr NumberRule palletWeight{0, true, 1000, "is not std, gkn or a pallet weight in kg from 0 to 1000"};
-constexpr NumberRule dayCount{0, true, 3650, "is not a number of days from 0 to 3650"};
-constexpr NumberRule safetyFactorRule{0, false, 100, "is not a number above 0 and at most 100"};
-constexpr NumberRule percentage{0, true, 100, "is not a number from 0 to 100"};
-constexpr NumberRule overhangRule{0, true, LargestOverhang, "is not a number of mm from 0 to 100"};
+constexpr NumberRule caseSide{0, false, 5000,
+                              TrNoop("RowReading", "is not a number of mm above 0 and at most 5000")};
+constexpr NumberRule perimeterRule{0, false, 20000,
+                                   TrNoop("RowReading", "is not a number of mm above 0 and at most 20000")};
+constexpr NumberRule caseWeight{0, true, 5000, TrNoop("RowReading", "is not a number of kg from 0 to 5000")};
+constexpr NumberRule palletWeight{
+    0, true, 1000, TrNoop("RowReading", "is not std, gkn or a pallet weight in kg from 0 to 1000")};
+constexpr NumberRule dayCount{0, true, 3650, TrNoop("RowReading", "is not a number of days from 0 to 3650")};
+constexpr NumberRule safetyFactorRule{0, false, 100,
+                                      TrNoop("RowReading", "is not a number above 0 and at most 100")};
+constexpr NumberRule percentage{0, true, 100, TrNoop("RowReading", "is not a number from 0 to 100")};
+constexpr NumberRule overhangRule{0, true, LargestOverhang,
+                                  TrNoop("RowReading", "is not a number of mm from 0 to 100")};
 
 struct CountRule {
     std::int16_t lowest;
@@ -46,9 +52,10 @@ struct CountRule {
     const char* complaint;
 };
 
-constexpr CountRule layerCount{2, 32767, "is not a whole number from 2 to 32767: a stack needs cases on top"};
-constexpr CountRule palletCount{1, 32767, "is not a whole number from 1 to 32767"};
-constexpr CountRule printCoverage{0, 100, "is not a whole number from 0 to 100"};
+constexpr CountRule layerCount{
+    2, 32767, TrNoop("RowReading", "is not a whole number from 2 to 32767: a stack needs cases on top")};
+constexpr CountRule palletCount{1, 32767, TrNoop("RowReading", "is not a whole number from 1 to 32767")};
+constexpr CountRule printCoverage{0, 100, TrNoop("RowReading", "is not a whole number from 0 to 100")};
 
 // A count's value, when the number is whole and fits 16 bits.
 std::optional<std::int16_t> WholeNumber(std::optional<double> value)
@@ -89,8 +96,9 @@ public:
     }
     std::string OtherDecimalMark() const
     {
-        return std::string("is not a number with a decimal ") +
-               (m_dialect.decimal == ',' ? "comma" : "point") + ", as the list writes them";
+        return m_dialect.decimal == ','
+                   ? Tr("RowReading", "is not a number with a decimal comma, as the list writes them")
+                   : Tr("RowReading", "is not a number with a decimal point, as the list writes them");
     }
     std::optional<double> NumberIn(InputColumn column) const
     {
@@ -100,12 +108,14 @@ public:
 
     void Complain(InputColumn column, const std::string& complaint)
     {
-        m_problems.push_back("column \"" + std::string(NameOf(column)) + "\": " + complaint);
+        m_problems.push_back(WithArgs(Tr("RowReading", "column \"%1\": %2"), {NameOf(column), complaint}));
     }
 
+    // `complaint` says what the value is not, in the user's language.
     void ComplainOfValue(InputColumn column, std::string_view complaint)
     {
-        Complain(column, QuotedForMessage(m_layout.FieldOf(m_fields, column)) + " " + std::string(complaint));
+        Complain(column, WithArgs(Tr("RowReading", "%1 %2"),
+                                  {QuotedForMessage(m_layout.FieldOf(m_fields, column)), complaint}));
     }
 
     // Each reader reads an empty field as no value; it reports a bad value
@@ -116,11 +126,12 @@ public:
             return std::nullopt;
         const std::optional<double> value = NumberIn(column);
         if (!value) {
-            ComplainOfValue(column, PointedText(column) ? anyNumber.complaint : OtherDecimalMark());
+            ComplainOfValue(column,
+                            PointedText(column) ? Tr("RowReading", anyNumber.complaint) : OtherDecimalMark());
             return 0.0;
         }
         if (!rule.Allows(*value)) {
-            ComplainOfValue(column, rule.complaint);
+            ComplainOfValue(column, Tr("RowReading", rule.complaint));
             return 0.0;
         }
         return value;
@@ -133,7 +144,7 @@ public:
         // A number too large for 16 bits is out of the column's range too.
         const std::optional<std::int16_t> count = WholeNumber(NumberIn(column));
         if (!count || *count < rule.lowest || *count > rule.highest) {
-            ComplainOfValue(column, rule.complaint);
+            ComplainOfValue(column, Tr("RowReading", rule.complaint));
             return std::int16_t{0};
         }
         return count;
@@ -158,7 +169,7 @@ public:
         for (const auto& [word, value] : choices)
             if (SameWord(Text(column), word))
                 return value;
-        ComplainOfValue(column, complaint);
+        ComplainOfValue(column, Tr("RowReading", complaint));
         return std::nullopt;
     }
 
@@ -166,7 +177,7 @@ private:
     template <typename Value> Value Needed(InputColumn column, std::optional<Value> value)
     {
         if (!value)
-            Complain(column, "a value is needed");
+            Complain(column, Tr("RowReading", "a value is needed"));
         return value.value_or(Value{});
     }
 
@@ -189,7 +200,7 @@ std::optional<PalletChoice> ReadPallet(RowReader& reader)
             return PalletChoice{type, {}};
     const std::optional<double> weight = reader.NumberIn(column);
     if (!weight || !palletWeight.Allows(*weight)) {
-        reader.ComplainOfValue(column, palletWeight.complaint);
+        reader.ComplainOfValue(column, Tr("RowReading", palletWeight.complaint));
         return std::nullopt;
     }
     // The text answers the weight prompt, which reads a decimal point.
@@ -211,7 +222,7 @@ std::string Listed(const std::vector<std::string>& words)
 {
     std::string text;
     for (std::size_t at = 0; at < words.size(); ++at)
-        text += (at == 0 ? "" : at + 1 == words.size() ? " or " : ", ") + words[at];
+        text += (at == 0 ? "" : at + 1 == words.size() ? Tr("RowReading", " or ") : ", ") + words[at];
     return text;
 }
 
@@ -230,7 +241,7 @@ std::optional<std::string> ReadFlute(RowReader& reader, InputColumn column, cons
     const std::vector<std::string> codes = CodesOf(catalogue.fluteMenu);
     if (const std::string* code = Matching(codes, reader.Text(column)))
         return *code;
-    reader.ComplainOfValue(column, "is not " + Listed(codes));
+    reader.ComplainOfValue(column, WithArgs(Tr("RowReading", "is not %1"), {Listed(codes)}));
     return std::nullopt;
 }
 
@@ -250,7 +261,8 @@ std::optional<LinerTypes> ReadLiners(RowReader& reader, const Catalogue& catalog
         if (outer && inner)
             return LinerTypes{*outer, *inner};
     }
-    reader.ComplainOfValue(column, "is not two liner families as outer/inner, such as K/T3");
+    reader.ComplainOfValue(column,
+                           Tr("RowReading", "is not two liner families as outer/inner, such as K/T3"));
     return std::nullopt;
 }
 
@@ -278,7 +290,8 @@ std::optional<BoardChoice> ReadBoard(RowReader& reader, const Catalogue& catalog
                                       InputColumn::BoardCentre, InputColumn::BoardFluting};
     if (!reader.Given(InputColumn::BoardFlute)) {
         if (std::ranges::any_of(papers, [&reader](InputColumn column) { return reader.Given(column); }))
-            reader.Complain(InputColumn::BoardFlute, "a value is needed with the board's papers");
+            reader.Complain(InputColumn::BoardFlute,
+                            Tr("RowReading", "a value is needed with the board's papers"));
         return std::nullopt;
     }
     BoardChoice board;
@@ -286,30 +299,32 @@ std::optional<BoardChoice> ReadBoard(RowReader& reader, const Catalogue& catalog
     board.flute = flute.value_or("");
     const bool doubleWall = board.flute == catalogue.doubleWallFlute;
     bool read = flute.has_value();
-    const auto paper = [&](InputColumn column, const NumberedMenu& menu, const char* kind) {
+    // `unknown` says what a paper the menu does not offer is not.
+    const auto paper = [&](InputColumn column, const NumberedMenu& menu, const char* unknown) {
         if (!reader.Given(column)) {
-            reader.Complain(column, "a value is needed with the board's flute");
+            reader.Complain(column, Tr("RowReading", "a value is needed with the board's flute"));
             read = false;
             return PaperChoice{};
         }
         const std::optional<PaperChoice> chosen = PaperOf(reader.Text(column), menu);
         if (!chosen || !OffersPaper(menu, *chosen, catalogue)) {
-            reader.ComplainOfValue(column, std::string("is not a ") + kind +
-                                               " grade with a crush value, such as " +
-                                               (kind[0] == 'f' ? "105FR" : "175K"));
+            reader.ComplainOfValue(column, Tr("RowReading", unknown));
             read = false;
             return PaperChoice{};
         }
         return *chosen;
     };
-    board.outer = paper(InputColumn::BoardOuter, catalogue.linerMenu, "liner");
-    board.inner = paper(InputColumn::BoardInner, catalogue.linerMenu, "liner");
-    board.fluting = paper(InputColumn::BoardFluting, catalogue.flutingMenu, "fluting");
+    const char* unknownLiner = TrNoop("RowReading", "is not a liner grade with a crush value, such as 175K");
+    board.outer = paper(InputColumn::BoardOuter, catalogue.linerMenu, unknownLiner);
+    board.inner = paper(InputColumn::BoardInner, catalogue.linerMenu, unknownLiner);
+    board.fluting = paper(InputColumn::BoardFluting, catalogue.flutingMenu,
+                          TrNoop("RowReading", "is not a fluting grade with a crush value, such as 105FR"));
     if (doubleWall)
-        board.centre = paper(InputColumn::BoardCentre, catalogue.linerMenu, "liner");
+        board.centre = paper(InputColumn::BoardCentre, catalogue.linerMenu, unknownLiner);
     else if (reader.Given(InputColumn::BoardCentre) && flute) {
         reader.ComplainOfValue(InputColumn::BoardCentre,
-                               "is a centre liner, which only " + catalogue.doubleWallFlute + " board has");
+                               WithArgs(Tr("RowReading", "is a centre liner, which only %1 board has"),
+                                        {catalogue.doubleWallFlute}));
         read = false;
     }
     return read ? std::optional(board) : std::nullopt;
@@ -322,8 +337,9 @@ RowReading ReadCaseRow(const ColumnLayout& layout, std::span<const std::string> 
 {
     RowReading reading;
     if (fields.size() != layout.FieldCount()) {
-        reading.problems.push_back("the row has " + std::to_string(fields.size()) +
-                                   " fields where the header has " + std::to_string(layout.FieldCount()));
+        reading.problems.push_back(
+            WithArgs(Tr("RowReading", "the row has %1 fields where the header has %2"),
+                     {std::to_string(fields.size()), std::to_string(layout.FieldCount())}));
         return reading;
     }
 
@@ -345,7 +361,8 @@ RowReading ReadCaseRow(const ColumnLayout& layout, std::span<const std::string> 
 
     const std::pair<std::string_view, PalletPattern> patterns[] = {
         {"interlocking", PalletPattern::Interlocking}, {"column", PalletPattern::Column}};
-    input.pattern = reader.Word(InputColumn::Pattern, patterns, "is not interlocking or column");
+    input.pattern =
+        reader.Word(InputColumn::Pattern, patterns, TrNoop("RowReading", "is not interlocking or column"));
     input.pallet = ReadPallet(reader);
     input.flute = ReadFlute(reader, InputColumn::Flute, catalogue);
     input.liners = ReadLiners(reader, catalogue);
@@ -360,15 +377,16 @@ RowReading ReadCaseRow(const ColumnLayout& layout, std::span<const std::string> 
         else
             reader.ComplainOfValue(
                 InputColumn::PalletSize,
-                "is not a pallet size in mm such as 1200x1000, each side from 100 to 3000");
+                Tr("RowReading", "is not a pallet size in mm such as 1200x1000, each side from 100 to 3000"));
     }
     // Cases stand out by whole millimetres, never more than asked for.
     input.overhang = static_cast<int>(reader.Number(InputColumn::Overhang, overhangRule).value_or(0));
     const std::pair<std::string_view, RequirementMethod> methods[] = {
         {MethodName(RequirementMethod::BuiltIn), RequirementMethod::BuiltIn},
         {MethodName(RequirementMethod::Worksheet), RequirementMethod::Worksheet}};
-    input.method = reader.Word(InputColumn::Method, methods, "is not built-in or worksheet")
-                       .value_or(RequirementMethod::BuiltIn);
+    input.method =
+        reader.Word(InputColumn::Method, methods, TrNoop("RowReading", "is not built-in or worksheet"))
+            .value_or(RequirementMethod::BuiltIn);
 
     if (reading.problems.empty())
         reading.input = std::move(input);

@@ -9,6 +9,195 @@
     </message>
 </context>
 <context>
+    <name>BatchTool</name>
+    <message>
+        <source>cannot draw the matrix picture</source>
+        <translation>das Bild der Matrix lässt sich nicht zeichnen</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Aufruf</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation>OPTIONEN</translation>
+    </message>
+    <message>
+        <source>REQUIRED</source>
+        <translation>NÖTIG</translation>
+    </message>
+    <message>
+        <source>Needs</source>
+        <translation>Braucht</translation>
+    </message>
+    <message>
+        <source>Excludes</source>
+        <translation>Schließt aus</translation>
+    </message>
+    <message>
+        <source>Positionals</source>
+        <translation>Argumente</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Diese Hilfe zeigen und enden</translation>
+    </message>
+    <message>
+        <source>Works out the lightest board grade of the ladder that carries each case of a CSV list, as the Vantrel window does, or a what-if matrix of each case.</source>
+        <translation>Ermittelt die leichteste Wellpappensorte der Sortenreihe, die jeden Karton einer CSV-Liste trägt, wie es das Fenster von Vantrel tut, oder eine Was-wäre-wenn-Matrix jedes Kartons.</translation>
+    </message>
+    <message>
+        <source>Input columns, named in a header row in any order and case:
+  required: length, width, depth (mm), weight (kg), layers
+  optional, with the new case&apos;s value when empty: name, perimeter (mm; 2 x length
+  + 2 x width), pallets (1), days (1), print (%, 0), rh (%, 80), carry (%, 0),
+  sf (2), pattern (interlocking|column), pallet (std|gkn|weight in kg),
+  flute (B|C|BC|E), liners (outer/inner: K/T3, K/K, T3/T3, MWK/C, ...),
+  pallet_size (1200x1000), overhang_mm (0), customer, reference, notes;
+  a board chosen by hand: board_flute, board_outer, board_inner,
+  board_centre (double wall), board_fluting (175K, 186T3, 115T4, 105FR)
+Any other column is carried through. Fields are separated by commas, by
+semicolons or by tabs, as an Excel &quot;sep=&quot; first line, the header or
+--delimiter says; numbers after semicolons or tabs have decimal commas or
+points, as the list&apos;s numbers show or --decimal says. A list is UTF-8 or
+Windows-1252 text. The output is written the same way, in UTF-8. It repeats every
+input column and adds grade, fluting, grade_cfl_kg, required_cfl_kg,
+grade_ect, required_ect, safety_factor, strong_enough, cases_per_layer,
+layer_bound, cases_per_pallet, load_height_mm and load_kg. A bad row is named
+on standard error with its line, column and value, and left out of the
+output. An output file replaces the earlier one only when the run is done.
+
+Exit status: 0 every row done, 1 nothing done (usage, file, header, CSV
+syntax or output failure), 2 some rows were bad and left out.
+</source>
+        <translation>Eingabespalten, in einer Kopfzeile in beliebiger Reihenfolge und Schreibung benannt:
+  nötig: length, width, depth (mm), weight (kg), layers
+  wahlweise, leer mit dem Wert eines neuen Kartons: name, perimeter (mm; 2 x length
+  + 2 x width), pallets (1), days (1), print (%, 0), rh (%, 80), carry (%, 0),
+  sf (2), pattern (interlocking|column), pallet (std|gkn|Gewicht in kg),
+  flute (B|C|BC|E), liners (außen/innen: K/T3, K/K, T3/T3, MWK/C, ...),
+  pallet_size (1200x1000), overhang_mm (0), customer, reference, notes;
+  eine von Hand gewählte Wellpappe: board_flute, board_outer, board_inner,
+  board_centre (zweiwellig), board_fluting (175K, 186T3, 115T4, 105FR)
+Jede andere Spalte wird durchgereicht. Die Felder sind durch Kommas, Semikolons
+oder Tabulatoren getrennt, wie es eine Excel-Zeile &quot;sep=&quot; am Anfang, die
+Kopfzeile oder --delimiter sagt; Zahlen nach Semikolons oder Tabulatoren haben
+Dezimalkommas oder -punkte, wie die Zahlen der Liste zeigen oder --decimal
+sagt. Eine Liste ist Text in UTF-8 oder Windows-1252. Die Ausgabe wird ebenso
+geschrieben, in UTF-8. Sie wiederholt jede Eingabespalte und fügt grade,
+fluting, grade_cfl_kg, required_cfl_kg, grade_ect, required_ect,
+safety_factor, strong_enough, cases_per_layer, layer_bound, cases_per_pallet,
+load_height_mm und load_kg hinzu. Eine fehlerhafte Zeile wird auf der
+Standardfehlerausgabe mit Zeile, Spalte und Wert genannt und in der Ausgabe
+ausgelassen. Eine Ausgabedatei ersetzt die frühere erst, wenn der Lauf fertig ist.
+
+Rückgabewert: 0 jede Zeile erledigt, 1 nichts erledigt (Aufruf, Datei, Kopfzeile,
+CSV-Syntax oder Ausgabe fehlgeschlagen), 2 einige Zeilen waren fehlerhaft und
+wurden ausgelassen.
+</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>Die Version des Programms zeigen und enden</translation>
+    </message>
+    <message>
+        <source>the case list; standard input when not given</source>
+        <translation>die Kartonliste; ohne Angabe die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>write to FILE instead of standard output</source>
+        <translation>in DATEI statt in die Standardausgabe schreiben</translation>
+    </message>
+    <message>
+        <source>how the list separates its fields: comma, semicolon or tab; found from an Excel &quot;sep=&quot; line or the header when not given</source>
+        <translation>wie die Liste ihre Felder trennt: comma, semicolon oder tab; ohne Angabe aus einer Excel-Zeile &quot;sep=&quot; oder der Kopfzeile ermittelt</translation>
+    </message>
+    <message>
+        <source>the separator is comma, semicolon or tab</source>
+        <translation>das Trennzeichen ist comma, semicolon oder tab</translation>
+    </message>
+    <message>
+        <source>how the list writes decimals: point or comma; found from the list&apos;s numbers when not given (a comma-separated list writes points)</source>
+        <translation>wie die Liste Dezimalstellen schreibt: point oder comma; ohne Angabe aus den Zahlen der Liste ermittelt (eine durch Kommas getrennte Liste schreibt Punkte)</translation>
+    </message>
+    <message>
+        <source>the decimal mark is point or comma</source>
+        <translation>das Dezimalzeichen ist point oder comma</translation>
+    </message>
+    <message>
+        <source>also write every row&apos;s first layer to FILE: line,x_mm,y_mm,length_mm,width_mm</source>
+        <translation>außerdem die erste Lage jeder Zeile in DATEI schreiben: line,x_mm,y_mm,length_mm,width_mm</translation>
+    </message>
+    <message>
+        <source>the board catalogue to work with; else ~/.config/vantrel/catalogue.toml, /etc/vantrel/catalogue.toml or the built-in board data</source>
+        <translation>der zu verwendende Papierkatalog; sonst ~/.config/vantrel/catalogue.toml, /etc/vantrel/catalogue.toml oder die eingebauten Papierdaten</translation>
+    </message>
+    <message>
+        <source>write the built-in board catalogue to FILE, a new file, as a start for your own, and stop</source>
+        <translation>den eingebauten Papierkatalog in DATEI schreiben, eine neue Datei, als Anfang eines eigenen, und enden</translation>
+    </message>
+    <message>
+        <source>work N rows out side by side; the output is the same whatever N is (default: the processors the tool may use, here %1)</source>
+        <translation>N Zeilen nebeneinander berechnen; die Ausgabe ist für jedes N dieselbe (voreingestellt: die Prozessoren, die das Werkzeug nutzen darf, hier %1)</translation>
+    </message>
+    <message>
+        <source>a what-if matrix of every case: relative humidity 50 to 95 % down, 1 to 365 days across</source>
+        <translation>eine Was-wäre-wenn-Matrix jedes Kartons: relative Luftfeuchte 50 bis 95 % nach unten, 1 bis 365 Tage nach rechts</translation>
+    </message>
+    <message>
+        <source>the matrix as an aligned table instead of CSV</source>
+        <translation>die Matrix als ausgerichtete Tabelle statt als CSV</translation>
+    </message>
+    <message>
+        <source>also draw the first case&apos;s matrix as a coloured grid, .png or .svg</source>
+        <translation>außerdem die Matrix des ersten Kartons als farbiges Raster zeichnen, .png oder .svg</translation>
+    </message>
+    <message>
+        <source>a picture is a .png or .svg file</source>
+        <translation>ein Bild ist eine .png- oder .svg-Datei</translation>
+    </message>
+    <message>
+        <source>board data from %1</source>
+        <translation>Papierdaten aus %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>the output %1 is the input itself</source>
+        <translation>die Ausgabe %1 ist die Eingabe selbst</translation>
+    </message>
+    <message>
+        <source>the layouts %1 would replace the input or the output</source>
+        <translation>die Lagen %1 würden die Eingabe oder die Ausgabe ersetzen</translation>
+    </message>
+    <message>
+        <source>the picture %1 would replace the input or the output</source>
+        <translation>das Bild %1 würde die Eingabe oder die Ausgabe ersetzen</translation>
+    </message>
+    <message>
+        <source>TEXT:FILE</source>
+        <translation>TEXT:DATEI</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>SEPARATOR</source>
+        <translation>TRENNER</translation>
+    </message>
+    <message>
+        <source>MARK</source>
+        <translation>ZEICHEN</translation>
+    </message>
+</context>
+<context>
     <name>BlankView</name>
     <message>
         <source>The case&apos;s blank</source>
@@ -197,6 +386,25 @@ Für Maße in ZOLL stellen Sie den Zahlen ein &apos;I&apos; voran</translation>
     </message>
 </context>
 <context>
+    <name>CaseFile</name>
+    <message>
+        <source>the file is larger than any case file</source>
+        <translation>die Datei ist größer als jede Kartondatei</translation>
+    </message>
+    <message>
+        <source>line %1, a case file holds one case, and this one holds more</source>
+        <translation>Zeile %1, eine Kartondatei enthält einen Karton, und diese enthält mehr</translation>
+    </message>
+    <message>
+        <source>the file holds no case</source>
+        <translation>die Datei enthält keinen Karton</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+</context>
+<context>
     <name>CaseFileAccess</name>
     <message>
         <source>The case cannot be opened from %1:<byte value="xd"/>
@@ -320,6 +528,21 @@ Für Maße in ZOLL stellen Sie den Zahlen ein &apos;I&apos; voran</translation>
     <message>
         <source>Board data : </source>
         <translation>Papierdaten : </translation>
+    </message>
+</context>
+<context>
+    <name>CaseRows</name>
+    <message>
+        <source>line %1, %2</source>
+        <translation>Zeile %1, %2</translation>
+    </message>
+    <message>
+        <source>separated by %1, the header names no known column; separated by %2 it names %3 (--delimiter %4)</source>
+        <translation>getrennt durch %1 nennt die Kopfzeile keine bekannte Spalte; getrennt durch %2 nennt sie %3 (--delimiter %4)</translation>
+    </message>
+    <message>
+        <source>the input has no header row</source>
+        <translation>die Eingabe hat keine Kopfzeile</translation>
     </message>
 </context>
 <context>
@@ -841,6 +1064,60 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
     </message>
 </context>
 <context>
+    <name>CsvDialect</name>
+    <message>
+        <source>line %1, &quot;%2&quot;</source>
+        <translation>Zeile %1, &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>semicolons</source>
+        <translation>Semikolons</translation>
+    </message>
+    <message>
+        <source>tabs</source>
+        <translation>Tabulatoren</translation>
+    </message>
+    <message>
+        <source>commas</source>
+        <translation>Kommas</translation>
+    </message>
+    <message>
+        <source>line 1, the separator line names &quot;%1&quot;, which is not a comma, a semicolon or a tab (--delimiter reads the list at one)</source>
+        <translation>Zeile 1, die Trennzeichenzeile nennt „%1“, und das ist weder Komma noch Semikolon noch Tabulator (--delimiter liest die Liste an einem davon)</translation>
+    </message>
+    <message>
+        <source>the numbers are written with decimal points (%1) and with decimal commas (%2): --decimal point or --decimal comma says which the list means</source>
+        <translation>die Zahlen sind mit Dezimalpunkten (%1) und mit Dezimalkommas (%2) geschrieben: --decimal point oder --decimal comma sagt, was die Liste meint</translation>
+    </message>
+</context>
+<context>
+    <name>CsvRecords</name>
+    <message>
+        <source>a record is longer than 1 MiB (is a quote left open?)</source>
+        <translation>ein Datensatz ist länger als 1 MiB (ist ein Anführungszeichen offen geblieben?)</translation>
+    </message>
+    <message>
+        <source>the CSV parser could not be set up</source>
+        <translation>der CSV-Leser ließ sich nicht einrichten</translation>
+    </message>
+    <message>
+        <source>a field is longer than 1 MiB (is a quote left open?)</source>
+        <translation>ein Feld ist länger als 1 MiB (ist ein Anführungszeichen offen geblieben?)</translation>
+    </message>
+    <message>
+        <source>the CSV is malformed: a quote inside an unquoted field, or text after a closing quote</source>
+        <translation>die CSV ist fehlerhaft: ein Anführungszeichen in einem Feld ohne Anführungszeichen, oder Text nach einem schließenden</translation>
+    </message>
+    <message>
+        <source>the input could not be read</source>
+        <translation>die Eingabe ließ sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>ein Feld in Anführungszeichen wird nie geschlossen</translation>
+    </message>
+</context>
+<context>
     <name>CustomerLetter</name>
     <message>
         <source>Customer&apos;s Reference</source>
@@ -1113,6 +1390,21 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
     </message>
 </context>
 <context>
+    <name>InputColumns</name>
+    <message>
+        <source>column %1 has the name of a result column the output adds</source>
+        <translation>die Spalte %1 hat den Namen einer Ergebnisspalte, die die Ausgabe hinzufügt</translation>
+    </message>
+    <message>
+        <source>column %1 is named twice</source>
+        <translation>die Spalte %1 ist zweimal genannt</translation>
+    </message>
+    <message>
+        <source>the header has no column %1, which every case needs</source>
+        <translation>die Kopfzeile hat keine Spalte %1, die jeder Karton braucht</translation>
+    </message>
+</context>
+<context>
     <name>LanguageChoice</name>
     <message>
         <source>Language and Numbers</source>
@@ -1145,6 +1437,43 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
     <message>
         <source>Both take effect when Vantrel starts again.</source>
         <translation>Beides gilt ab dem nächsten Start von Vantrel.</translation>
+    </message>
+</context>
+<context>
+    <name>ListText</name>
+    <message>
+        <source>this is UTF-16 text, as Excel saves &quot;Unicode Text&quot;; save it as &quot;CSV UTF-8&quot; instead</source>
+        <translation>das ist Text in UTF-16, wie Excel „Unicode-Text“ speichert; speichern Sie ihn stattdessen als „CSV UTF-8“</translation>
+    </message>
+    <message>
+        <source>this is not text: it holds a zero byte</source>
+        <translation>das ist kein Text: er enthält ein Nullbyte</translation>
+    </message>
+    <message>
+        <source>the text is UTF-8 up to here, but this line holds bytes that are no UTF-8</source>
+        <translation>der Text ist bis hier UTF-8, aber diese Zeile enthält Bytes, die kein UTF-8 sind</translation>
+    </message>
+    <message>
+        <source>the list could not be read as Windows-1252 text: %1</source>
+        <translation>die Liste ließ sich nicht als Text in Windows-1252 lesen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoadedChartHelp</name>
+    <message>
+        <source>The main window cannot be shown: its chart cannot be loaded.</source>
+        <translation>Das Hauptfenster lässt sich nicht zeigen: sein Diagramm lässt sich nicht laden.</translation>
+    </message>
+    <message>
+        <source>Help cannot be shown: the help viewer cannot be loaded.</source>
+        <translation>Die Hilfe lässt sich nicht zeigen: das Hilfefenster lässt sich nicht laden.</translation>
+    </message>
+</context>
+<context>
+    <name>MatrixList</name>
+    <message>
+        <source>the input has no case row to work out a matrix for</source>
+        <translation>die Eingabe hat keine Kartonzeile, für die eine Matrix zu berechnen wäre</translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1554,17 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
     <message>
         <source>&quot;%1&quot; is not a number: decimals are written with a comma, as in 12,5.</source>
         <translation>„%1“ ist keine Zahl: Dezimalstellen werden mit Komma geschrieben, wie in 12,5.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFile</name>
+    <message>
+        <source>standard output</source>
+        <translation>die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
     </message>
 </context>
 <context>
@@ -1444,6 +1784,33 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
     </message>
 </context>
 <context>
+    <name>PrintProblem</name>
+    <message>
+        <source>the printing library libcups could not be loaded (%1)</source>
+        <translation>die Druckbibliothek libcups ließ sich nicht laden (%1)</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>the print service at %1 could not be reached</source>
+        <translation>der Druckdienst bei %1 war nicht zu erreichen</translation>
+    </message>
+    <message>
+        <source>the print service at %1 did not answer</source>
+        <translation>der Druckdienst bei %1 hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>the printer %1 did not take the job (%2)</source>
+        <translation>der Drucker %1 hat den Auftrag nicht angenommen (%2)</translation>
+    </message>
+    <message>
+        <source>no default printer is set up</source>
+        <translation>es ist kein Standarddrucker eingerichtet</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>A case was not saved when the program last ended: the changes to %1 were kept.<byte value="xd"/>
@@ -1452,6 +1819,33 @@ Open the case with those changes? You can then save them.</source>
         <translation>Beim letzten Beenden des Programms wurde ein Karton nicht gespeichert: die Änderungen an %1 wurden aufbewahrt.<byte value="xd"/>
 <byte value="xd"/>
 Den Karton mit diesen Änderungen öffnen? Sie können sie dann speichern.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not saved: there is no HOME to keep them in.</source>
+        <translation>Die Änderungen an %1 wurden nicht gespeichert: es gibt kein HOME, um sie aufzubewahren.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not saved: %2</source>
+        <translation>Die Änderungen an %1 wurden nicht gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not saved; they are kept in %2 and offered at the next start.</source>
+        <translation>Die Änderungen an %1 wurden nicht gespeichert; sie sind in %2 aufbewahrt und werden beim nächsten Start angeboten.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBar</name>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>%1 rows/s</source>
+        <translation>%1 Zeilen/s</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
     </message>
 </context>
 <context>
@@ -1881,6 +2275,125 @@ Trotzdem drucken?</translation>
     </message>
 </context>
 <context>
+    <name>RowReading</name>
+    <message>
+        <source>is not a number</source>
+        <translation>ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>is not a number of mm above 0 and at most 5000</source>
+        <translation>ist keine Zahl von mm über 0 und höchstens 5000</translation>
+    </message>
+    <message>
+        <source>is not a number of mm above 0 and at most 20000</source>
+        <translation>ist keine Zahl von mm über 0 und höchstens 20000</translation>
+    </message>
+    <message>
+        <source>is not a number of kg from 0 to 5000</source>
+        <translation>ist keine Zahl von kg von 0 bis 5000</translation>
+    </message>
+    <message>
+        <source>is not std, gkn or a pallet weight in kg from 0 to 1000</source>
+        <translation>ist weder std noch gkn noch ein Palettengewicht in kg von 0 bis 1000</translation>
+    </message>
+    <message>
+        <source>is not a number of days from 0 to 3650</source>
+        <translation>ist keine Zahl von Tagen von 0 bis 3650</translation>
+    </message>
+    <message>
+        <source>is not a number above 0 and at most 100</source>
+        <translation>ist keine Zahl über 0 und höchstens 100</translation>
+    </message>
+    <message>
+        <source>is not a number from 0 to 100</source>
+        <translation>ist keine Zahl von 0 bis 100</translation>
+    </message>
+    <message>
+        <source>is not a number of mm from 0 to 100</source>
+        <translation>ist keine Zahl von mm von 0 bis 100</translation>
+    </message>
+    <message>
+        <source>is not a whole number from 2 to 32767: a stack needs cases on top</source>
+        <translation>ist keine ganze Zahl von 2 bis 32767: ein Stapel braucht Kartons darauf</translation>
+    </message>
+    <message>
+        <source>is not a whole number from 1 to 32767</source>
+        <translation>ist keine ganze Zahl von 1 bis 32767</translation>
+    </message>
+    <message>
+        <source>is not a whole number from 0 to 100</source>
+        <translation>ist keine ganze Zahl von 0 bis 100</translation>
+    </message>
+    <message>
+        <source>is not a number with a decimal comma, as the list writes them</source>
+        <translation>ist keine Zahl mit Dezimalkomma, wie die Liste sie schreibt</translation>
+    </message>
+    <message>
+        <source>is not a number with a decimal point, as the list writes them</source>
+        <translation>ist keine Zahl mit Dezimalpunkt, wie die Liste sie schreibt</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot;: %2</source>
+        <translation>Spalte &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>a value is needed</source>
+        <translation>ein Wert wird gebraucht</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>is not %1</source>
+        <translation>ist nicht %1</translation>
+    </message>
+    <message>
+        <source>is not two liner families as outer/inner, such as K/T3</source>
+        <translation>ist kein Paar von Deckenfamilien als außen/innen, wie K/T3</translation>
+    </message>
+    <message>
+        <source>a value is needed with the board&apos;s papers</source>
+        <translation>mit den Papieren der Wellpappe wird ein Wert gebraucht</translation>
+    </message>
+    <message>
+        <source>a value is needed with the board&apos;s flute</source>
+        <translation>mit der Welle der Wellpappe wird ein Wert gebraucht</translation>
+    </message>
+    <message>
+        <source>is not a liner grade with a crush value, such as 175K</source>
+        <translation>ist keine Deckensorte mit Stauchwert, wie 175K</translation>
+    </message>
+    <message>
+        <source>is not a fluting grade with a crush value, such as 105FR</source>
+        <translation>ist keine Wellenpapiersorte mit Stauchwert, wie 105FR</translation>
+    </message>
+    <message>
+        <source>is a centre liner, which only %1 board has</source>
+        <translation>ist eine Mitteldecke, die nur Wellpappe %1 hat</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields where the header has %2</source>
+        <translation>die Zeile hat %1 Felder, wo die Kopfzeile %2 hat</translation>
+    </message>
+    <message>
+        <source>is not interlocking or column</source>
+        <translation>ist weder interlocking noch column</translation>
+    </message>
+    <message>
+        <source>is not a pallet size in mm such as 1200x1000, each side from 100 to 3000</source>
+        <translation>ist keine Palettengröße in mm wie 1200x1000, jede Seite von 100 bis 3000</translation>
+    </message>
+    <message>
+        <source>is not built-in or worksheet</source>
+        <translation>ist weder built-in noch worksheet</translation>
+    </message>
+</context>
+<context>
     <name>RunProgram</name>
     <message>
         <source>Board catalogue</source>
@@ -1898,12 +2411,35 @@ Mit den eingebauten Papierdaten weiterarbeiten?</translation>
         <source>built-in board data</source>
         <translation>eingebaute Papierdaten</translation>
     </message>
+    <message>
+        <source>A print-out was still being sent to the printer and may not have printed.</source>
+        <translation>Ein Ausdruck wurde noch an den Drucker geschickt und ist vielleicht nicht gedruckt worden.</translation>
+    </message>
 </context>
 <context>
     <name>StackingOptions</name>
     <message>
         <source>pallet weight (kg)</source>
         <translation>Palettengewicht (kg)</translation>
+    </message>
+</context>
+<context>
+    <name>UnprintedReport</name>
+    <message>
+        <source>The print-out was not printed: %1.</source>
+        <translation>Der Ausdruck wurde nicht gedruckt: %1.</translation>
+    </message>
+    <message>
+        <source>It could not be kept in a file either.</source>
+        <translation>Er ließ sich auch nicht in einer Datei aufbewahren.</translation>
+    </message>
+    <message>
+        <source>It is kept in the file</source>
+        <translation>Er ist aufbewahrt in der Datei</translation>
+    </message>
+    <message>
+        <source>Print-out not printed</source>
+        <translation>Ausdruck nicht gedruckt</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,195 @@
     </message>
 </context>
 <context>
+    <name>BatchTool</name>
+    <message>
+        <source>cannot draw the matrix picture</source>
+        <translation>impossible de dessiner l’image de la matrice</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Utilisation</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>REQUIRED</source>
+        <translation>OBLIGATOIRE</translation>
+    </message>
+    <message>
+        <source>Needs</source>
+        <translation>Requiert</translation>
+    </message>
+    <message>
+        <source>Excludes</source>
+        <translation>Exclut</translation>
+    </message>
+    <message>
+        <source>Positionals</source>
+        <translation>Arguments</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>Works out the lightest board grade of the ladder that carries each case of a CSV list, as the Vantrel window does, or a what-if matrix of each case.</source>
+        <translation>Calcule la qualité de carton la plus légère de la gamme qui porte chaque caisse d’une liste CSV, comme le fait la fenêtre de Vantrel, ou une matrice de scénarios de chaque caisse.</translation>
+    </message>
+    <message>
+        <source>Input columns, named in a header row in any order and case:
+  required: length, width, depth (mm), weight (kg), layers
+  optional, with the new case&apos;s value when empty: name, perimeter (mm; 2 x length
+  + 2 x width), pallets (1), days (1), print (%, 0), rh (%, 80), carry (%, 0),
+  sf (2), pattern (interlocking|column), pallet (std|gkn|weight in kg),
+  flute (B|C|BC|E), liners (outer/inner: K/T3, K/K, T3/T3, MWK/C, ...),
+  pallet_size (1200x1000), overhang_mm (0), customer, reference, notes;
+  a board chosen by hand: board_flute, board_outer, board_inner,
+  board_centre (double wall), board_fluting (175K, 186T3, 115T4, 105FR)
+Any other column is carried through. Fields are separated by commas, by
+semicolons or by tabs, as an Excel &quot;sep=&quot; first line, the header or
+--delimiter says; numbers after semicolons or tabs have decimal commas or
+points, as the list&apos;s numbers show or --decimal says. A list is UTF-8 or
+Windows-1252 text. The output is written the same way, in UTF-8. It repeats every
+input column and adds grade, fluting, grade_cfl_kg, required_cfl_kg,
+grade_ect, required_ect, safety_factor, strong_enough, cases_per_layer,
+layer_bound, cases_per_pallet, load_height_mm and load_kg. A bad row is named
+on standard error with its line, column and value, and left out of the
+output. An output file replaces the earlier one only when the run is done.
+
+Exit status: 0 every row done, 1 nothing done (usage, file, header, CSV
+syntax or output failure), 2 some rows were bad and left out.
+</source>
+        <translation>Colonnes d’entrée, nommées dans une ligne d’en-tête dans n’importe quel ordre et casse :
+  obligatoires : length, width, depth (mm), weight (kg), layers
+  facultatives, vides avec la valeur d’une nouvelle caisse : name, perimeter (mm ;
+  2 x length + 2 x width), pallets (1), days (1), print (%, 0), rh (%, 80),
+  carry (%, 0), sf (2), pattern (interlocking|column), pallet (std|gkn|poids en kg),
+  flute (B|C|BC|E), liners (extérieure/intérieure : K/T3, K/K, T3/T3, MWK/C, ...),
+  pallet_size (1200x1000), overhang_mm (0), customer, reference, notes ;
+  un carton choisi à la main : board_flute, board_outer, board_inner,
+  board_centre (double cannelure), board_fluting (175K, 186T3, 115T4, 105FR)
+Toute autre colonne est reprise telle quelle. Les champs sont séparés par des
+virgules, des points-virgules ou des tabulations, comme le disent une première
+ligne Excel « sep= », l’en-tête ou --delimiter ; après des points-virgules ou
+des tabulations, les nombres ont des virgules ou des points décimaux, comme le
+montrent les nombres de la liste ou le dit --decimal. Une liste est du texte
+UTF-8 ou Windows-1252. La sortie est écrite de la même façon, en UTF-8. Elle
+reprend chaque colonne d’entrée et ajoute grade, fluting, grade_cfl_kg,
+required_cfl_kg, grade_ect, required_ect, safety_factor, strong_enough,
+cases_per_layer, layer_bound, cases_per_pallet, load_height_mm et load_kg. Une
+ligne erronée est nommée sur la sortie d’erreur avec sa ligne, sa colonne et sa
+valeur, et omise de la sortie. Un fichier de sortie ne remplace le précédent
+qu’une fois le travail terminé.
+
+Code de retour : 0 toutes les lignes traitées, 1 rien de traité (appel, fichier,
+en-tête, syntaxe CSV ou échec de sortie), 2 des lignes erronées ont été omises.
+</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>Afficher la version du programme et quitter</translation>
+    </message>
+    <message>
+        <source>the case list; standard input when not given</source>
+        <translation>la liste des caisses ; l’entrée standard si elle n’est pas donnée</translation>
+    </message>
+    <message>
+        <source>write to FILE instead of standard output</source>
+        <translation>écrire dans FICHIER au lieu de la sortie standard</translation>
+    </message>
+    <message>
+        <source>how the list separates its fields: comma, semicolon or tab; found from an Excel &quot;sep=&quot; line or the header when not given</source>
+        <translation>comment la liste sépare ses champs : comma, semicolon ou tab ; déduit d’une ligne Excel « sep= » ou de l’en-tête s’il n’est pas donné</translation>
+    </message>
+    <message>
+        <source>the separator is comma, semicolon or tab</source>
+        <translation>le séparateur est comma, semicolon ou tab</translation>
+    </message>
+    <message>
+        <source>how the list writes decimals: point or comma; found from the list&apos;s numbers when not given (a comma-separated list writes points)</source>
+        <translation>comment la liste écrit les décimales : point ou comma ; déduit des nombres de la liste s’il n’est pas donné (une liste séparée par des virgules écrit des points)</translation>
+    </message>
+    <message>
+        <source>the decimal mark is point or comma</source>
+        <translation>le séparateur décimal est point ou comma</translation>
+    </message>
+    <message>
+        <source>also write every row&apos;s first layer to FILE: line,x_mm,y_mm,length_mm,width_mm</source>
+        <translation>écrire aussi la première couche de chaque ligne dans FICHIER : line,x_mm,y_mm,length_mm,width_mm</translation>
+    </message>
+    <message>
+        <source>the board catalogue to work with; else ~/.config/vantrel/catalogue.toml, /etc/vantrel/catalogue.toml or the built-in board data</source>
+        <translation>le catalogue de cartons à utiliser ; sinon ~/.config/vantrel/catalogue.toml, /etc/vantrel/catalogue.toml ou les données intégrées</translation>
+    </message>
+    <message>
+        <source>write the built-in board catalogue to FILE, a new file, as a start for your own, and stop</source>
+        <translation>écrire le catalogue intégré dans FICHIER, un nouveau fichier, comme point de départ du vôtre, et s’arrêter</translation>
+    </message>
+    <message>
+        <source>work N rows out side by side; the output is the same whatever N is (default: the processors the tool may use, here %1)</source>
+        <translation>calculer N lignes côte à côte ; la sortie est la même quel que soit N (par défaut : les processeurs que l’outil peut utiliser, ici %1)</translation>
+    </message>
+    <message>
+        <source>a what-if matrix of every case: relative humidity 50 to 95 % down, 1 to 365 days across</source>
+        <translation>une matrice de scénarios de chaque caisse : humidité relative de 50 à 95 % vers le bas, de 1 à 365 jours vers la droite</translation>
+    </message>
+    <message>
+        <source>the matrix as an aligned table instead of CSV</source>
+        <translation>la matrice en tableau aligné au lieu de CSV</translation>
+    </message>
+    <message>
+        <source>also draw the first case&apos;s matrix as a coloured grid, .png or .svg</source>
+        <translation>dessiner aussi la matrice de la première caisse en grille colorée, .png ou .svg</translation>
+    </message>
+    <message>
+        <source>a picture is a .png or .svg file</source>
+        <translation>une image est un fichier .png ou .svg</translation>
+    </message>
+    <message>
+        <source>board data from %1</source>
+        <translation>données de carton de %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossible d’ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>the output %1 is the input itself</source>
+        <translation>la sortie %1 est l’entrée elle-même</translation>
+    </message>
+    <message>
+        <source>the layouts %1 would replace the input or the output</source>
+        <translation>les couches %1 remplaceraient l’entrée ou la sortie</translation>
+    </message>
+    <message>
+        <source>the picture %1 would replace the input or the output</source>
+        <translation>l’image %1 remplacerait l’entrée ou la sortie</translation>
+    </message>
+    <message>
+        <source>TEXT:FILE</source>
+        <translation>TEXTE:FICHIER</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>SEPARATOR</source>
+        <translation>SÉPARATEUR</translation>
+    </message>
+    <message>
+        <source>MARK</source>
+        <translation>SIGNE</translation>
+    </message>
+</context>
+<context>
     <name>BlankView</name>
     <message>
         <source>The case&apos;s blank</source>
@@ -197,6 +386,25 @@ Pour des mesures en POUCES, faites précéder les chiffres de « I »</translati
     </message>
 </context>
 <context>
+    <name>CaseFile</name>
+    <message>
+        <source>the file is larger than any case file</source>
+        <translation>le fichier est plus grand que tout fichier de caisse</translation>
+    </message>
+    <message>
+        <source>line %1, a case file holds one case, and this one holds more</source>
+        <translation>ligne %1, un fichier de caisse contient une caisse, et celui-ci en contient davantage</translation>
+    </message>
+    <message>
+        <source>the file holds no case</source>
+        <translation>le fichier ne contient aucune caisse</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+</context>
+<context>
     <name>CaseFileAccess</name>
     <message>
         <source>The case cannot be opened from %1:<byte value="xd"/>
@@ -320,6 +528,21 @@ Pour des mesures en POUCES, faites précéder les chiffres de « I »</translati
     <message>
         <source>Board data : </source>
         <translation>Données papier : </translation>
+    </message>
+</context>
+<context>
+    <name>CaseRows</name>
+    <message>
+        <source>line %1, %2</source>
+        <translation>ligne %1, %2</translation>
+    </message>
+    <message>
+        <source>separated by %1, the header names no known column; separated by %2 it names %3 (--delimiter %4)</source>
+        <translation>séparé par des %1, l’en-tête ne nomme aucune colonne connue ; séparé par des %2, il en nomme %3 (--delimiter %4)</translation>
+    </message>
+    <message>
+        <source>the input has no header row</source>
+        <translation>l’entrée n’a pas de ligne d’en-tête</translation>
     </message>
 </context>
 <context>
@@ -841,6 +1064,60 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
     </message>
 </context>
 <context>
+    <name>CsvDialect</name>
+    <message>
+        <source>line %1, &quot;%2&quot;</source>
+        <translation>ligne %1, &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>semicolons</source>
+        <translation>points-virgules</translation>
+    </message>
+    <message>
+        <source>tabs</source>
+        <translation>tabulations</translation>
+    </message>
+    <message>
+        <source>commas</source>
+        <translation>virgules</translation>
+    </message>
+    <message>
+        <source>line 1, the separator line names &quot;%1&quot;, which is not a comma, a semicolon or a tab (--delimiter reads the list at one)</source>
+        <translation>ligne 1, la ligne de séparateur nomme « %1 », qui n’est ni une virgule, ni un point-virgule, ni une tabulation (--delimiter lit la liste avec l’un d’eux)</translation>
+    </message>
+    <message>
+        <source>the numbers are written with decimal points (%1) and with decimal commas (%2): --decimal point or --decimal comma says which the list means</source>
+        <translation>les nombres sont écrits avec des points décimaux (%1) et avec des virgules décimales (%2) : --decimal point ou --decimal comma dit ce que la liste veut dire</translation>
+    </message>
+</context>
+<context>
+    <name>CsvRecords</name>
+    <message>
+        <source>a record is longer than 1 MiB (is a quote left open?)</source>
+        <translation>un enregistrement dépasse 1 Mio (un guillemet est-il resté ouvert ?)</translation>
+    </message>
+    <message>
+        <source>the CSV parser could not be set up</source>
+        <translation>le lecteur CSV n’a pas pu être préparé</translation>
+    </message>
+    <message>
+        <source>a field is longer than 1 MiB (is a quote left open?)</source>
+        <translation>un champ dépasse 1 Mio (un guillemet est-il resté ouvert ?)</translation>
+    </message>
+    <message>
+        <source>the CSV is malformed: a quote inside an unquoted field, or text after a closing quote</source>
+        <translation>le CSV est mal formé : un guillemet dans un champ sans guillemets, ou du texte après un guillemet fermant</translation>
+    </message>
+    <message>
+        <source>the input could not be read</source>
+        <translation>l’entrée n’a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>un champ entre guillemets n’est jamais fermé</translation>
+    </message>
+</context>
+<context>
     <name>CustomerLetter</name>
     <message>
         <source>Customer&apos;s Reference</source>
@@ -1113,6 +1390,21 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
     </message>
 </context>
 <context>
+    <name>InputColumns</name>
+    <message>
+        <source>column %1 has the name of a result column the output adds</source>
+        <translation>la colonne %1 porte le nom d’une colonne de résultat que la sortie ajoute</translation>
+    </message>
+    <message>
+        <source>column %1 is named twice</source>
+        <translation>la colonne %1 est nommée deux fois</translation>
+    </message>
+    <message>
+        <source>the header has no column %1, which every case needs</source>
+        <translation>l’en-tête n’a pas de colonne %1, nécessaire à chaque caisse</translation>
+    </message>
+</context>
+<context>
     <name>LanguageChoice</name>
     <message>
         <source>Language and Numbers</source>
@@ -1145,6 +1437,43 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
     <message>
         <source>Both take effect when Vantrel starts again.</source>
         <translation>Les deux s’appliquent au prochain démarrage de Vantrel.</translation>
+    </message>
+</context>
+<context>
+    <name>ListText</name>
+    <message>
+        <source>this is UTF-16 text, as Excel saves &quot;Unicode Text&quot;; save it as &quot;CSV UTF-8&quot; instead</source>
+        <translation>c’est du texte UTF-16, comme Excel enregistre le « Texte Unicode » ; enregistrez-le plutôt en « CSV UTF-8 »</translation>
+    </message>
+    <message>
+        <source>this is not text: it holds a zero byte</source>
+        <translation>ce n’est pas du texte : il contient un octet nul</translation>
+    </message>
+    <message>
+        <source>the text is UTF-8 up to here, but this line holds bytes that are no UTF-8</source>
+        <translation>le texte est en UTF-8 jusqu’ici, mais cette ligne contient des octets qui ne sont pas de l’UTF-8</translation>
+    </message>
+    <message>
+        <source>the list could not be read as Windows-1252 text: %1</source>
+        <translation>la liste n’a pas pu être lue comme texte Windows-1252 : %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoadedChartHelp</name>
+    <message>
+        <source>The main window cannot be shown: its chart cannot be loaded.</source>
+        <translation>La fenêtre principale ne peut pas s’afficher : son graphique ne peut pas être chargé.</translation>
+    </message>
+    <message>
+        <source>Help cannot be shown: the help viewer cannot be loaded.</source>
+        <translation>L’aide ne peut pas s’afficher : la visionneuse d’aide ne peut pas être chargée.</translation>
+    </message>
+</context>
+<context>
+    <name>MatrixList</name>
+    <message>
+        <source>the input has no case row to work out a matrix for</source>
+        <translation>l’entrée n’a aucune ligne de caisse pour laquelle calculer une matrice</translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1554,17 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
     <message>
         <source>&quot;%1&quot; is not a number: decimals are written with a comma, as in 12,5.</source>
         <translation>« %1 » n’est pas un nombre : les décimales s’écrivent avec une virgule, comme dans 12,5.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFile</name>
+    <message>
+        <source>standard output</source>
+        <translation>la sortie standard</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1444,6 +1784,33 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
     </message>
 </context>
 <context>
+    <name>PrintProblem</name>
+    <message>
+        <source>the printing library libcups could not be loaded (%1)</source>
+        <translation>la bibliothèque d’impression libcups n’a pas pu être chargée (%1)</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>the print service at %1 could not be reached</source>
+        <translation>le service d’impression %1 est injoignable</translation>
+    </message>
+    <message>
+        <source>the print service at %1 did not answer</source>
+        <translation>le service d’impression %1 n’a pas répondu</translation>
+    </message>
+    <message>
+        <source>the printer %1 did not take the job (%2)</source>
+        <translation>l’imprimante %1 n’a pas accepté la tâche (%2)</translation>
+    </message>
+    <message>
+        <source>no default printer is set up</source>
+        <translation>aucune imprimante par défaut n’est configurée</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>A case was not saved when the program last ended: the changes to %1 were kept.<byte value="xd"/>
@@ -1452,6 +1819,33 @@ Open the case with those changes? You can then save them.</source>
         <translation>Une caisse n’a pas été enregistrée à la dernière fermeture du programme : les modifications de %1 ont été conservées.<byte value="xd"/>
 <byte value="xd"/>
 Ouvrir la caisse avec ces modifications ? Vous pourrez ensuite les enregistrer.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not saved: there is no HOME to keep them in.</source>
+        <translation>Les modifications de %1 n’ont pas été enregistrées : il n’y a pas de HOME où les garder.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not saved: %2</source>
+        <translation>Les modifications de %1 n’ont pas été enregistrées : %2</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not saved; they are kept in %2 and offered at the next start.</source>
+        <translation>Les modifications de %1 n’ont pas été enregistrées ; elles sont gardées dans %2 et proposées au prochain démarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBar</name>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>%1 rows/s</source>
+        <translation>%1 lignes/s</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>encore %1</translation>
     </message>
 </context>
 <context>
@@ -1881,6 +2275,125 @@ L’imprimer quand même ?</translation>
     </message>
 </context>
 <context>
+    <name>RowReading</name>
+    <message>
+        <source>is not a number</source>
+        <translation>n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>is not a number of mm above 0 and at most 5000</source>
+        <translation>n’est pas un nombre de mm supérieur à 0 et d’au plus 5000</translation>
+    </message>
+    <message>
+        <source>is not a number of mm above 0 and at most 20000</source>
+        <translation>n’est pas un nombre de mm supérieur à 0 et d’au plus 20000</translation>
+    </message>
+    <message>
+        <source>is not a number of kg from 0 to 5000</source>
+        <translation>n’est pas un nombre de kg de 0 à 5000</translation>
+    </message>
+    <message>
+        <source>is not std, gkn or a pallet weight in kg from 0 to 1000</source>
+        <translation>n’est ni std, ni gkn, ni un poids de palette en kg de 0 à 1000</translation>
+    </message>
+    <message>
+        <source>is not a number of days from 0 to 3650</source>
+        <translation>n’est pas un nombre de jours de 0 à 3650</translation>
+    </message>
+    <message>
+        <source>is not a number above 0 and at most 100</source>
+        <translation>n’est pas un nombre supérieur à 0 et d’au plus 100</translation>
+    </message>
+    <message>
+        <source>is not a number from 0 to 100</source>
+        <translation>n’est pas un nombre de 0 à 100</translation>
+    </message>
+    <message>
+        <source>is not a number of mm from 0 to 100</source>
+        <translation>n’est pas un nombre de mm de 0 à 100</translation>
+    </message>
+    <message>
+        <source>is not a whole number from 2 to 32767: a stack needs cases on top</source>
+        <translation>n’est pas un nombre entier de 2 à 32767 : une pile a besoin de caisses au-dessus</translation>
+    </message>
+    <message>
+        <source>is not a whole number from 1 to 32767</source>
+        <translation>n’est pas un nombre entier de 1 à 32767</translation>
+    </message>
+    <message>
+        <source>is not a whole number from 0 to 100</source>
+        <translation>n’est pas un nombre entier de 0 à 100</translation>
+    </message>
+    <message>
+        <source>is not a number with a decimal comma, as the list writes them</source>
+        <translation>n’est pas un nombre à virgule décimale, comme la liste les écrit</translation>
+    </message>
+    <message>
+        <source>is not a number with a decimal point, as the list writes them</source>
+        <translation>n’est pas un nombre à point décimal, comme la liste les écrit</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot;: %2</source>
+        <translation>colonne &quot;%1&quot; : %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>a value is needed</source>
+        <translation>une valeur est nécessaire</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>is not %1</source>
+        <translation>n’est pas %1</translation>
+    </message>
+    <message>
+        <source>is not two liner families as outer/inner, such as K/T3</source>
+        <translation>n’est pas une paire de familles de couvertures extérieure/intérieure, comme K/T3</translation>
+    </message>
+    <message>
+        <source>a value is needed with the board&apos;s papers</source>
+        <translation>une valeur est nécessaire avec les papiers du carton</translation>
+    </message>
+    <message>
+        <source>a value is needed with the board&apos;s flute</source>
+        <translation>une valeur est nécessaire avec la cannelure du carton</translation>
+    </message>
+    <message>
+        <source>is not a liner grade with a crush value, such as 175K</source>
+        <translation>n’est pas une qualité de couverture avec une valeur d’écrasement, comme 175K</translation>
+    </message>
+    <message>
+        <source>is not a fluting grade with a crush value, such as 105FR</source>
+        <translation>n’est pas une qualité de cannelure avec une valeur d’écrasement, comme 105FR</translation>
+    </message>
+    <message>
+        <source>is a centre liner, which only %1 board has</source>
+        <translation>est une couverture centrale, que seul le carton %1 possède</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields where the header has %2</source>
+        <translation>la ligne a %1 champs là où l’en-tête en a %2</translation>
+    </message>
+    <message>
+        <source>is not interlocking or column</source>
+        <translation>n’est ni interlocking ni column</translation>
+    </message>
+    <message>
+        <source>is not a pallet size in mm such as 1200x1000, each side from 100 to 3000</source>
+        <translation>n’est pas une taille de palette en mm comme 1200x1000, chaque côté de 100 à 3000</translation>
+    </message>
+    <message>
+        <source>is not built-in or worksheet</source>
+        <translation>n’est ni built-in ni worksheet</translation>
+    </message>
+</context>
+<context>
     <name>RunProgram</name>
     <message>
         <source>Board catalogue</source>
@@ -1898,12 +2411,35 @@ Continuer avec les données papier intégrées ?</translation>
         <source>built-in board data</source>
         <translation>données papier intégrées</translation>
     </message>
+    <message>
+        <source>A print-out was still being sent to the printer and may not have printed.</source>
+        <translation>Une impression était encore en cours d’envoi à l’imprimante et n’a peut-être pas été imprimée.</translation>
+    </message>
 </context>
 <context>
     <name>StackingOptions</name>
     <message>
         <source>pallet weight (kg)</source>
         <translation>poids de la palette (kg)</translation>
+    </message>
+</context>
+<context>
+    <name>UnprintedReport</name>
+    <message>
+        <source>The print-out was not printed: %1.</source>
+        <translation>L’impression n’a pas été imprimée : %1.</translation>
+    </message>
+    <message>
+        <source>It could not be kept in a file either.</source>
+        <translation>Elle n’a pas pu non plus être gardée dans un fichier.</translation>
+    </message>
+    <message>
+        <source>It is kept in the file</source>
+        <translation>Elle est gardée dans le fichier</translation>
+    </message>
+    <message>
+        <source>Print-out not printed</source>
+        <translation>Impression non imprimée</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "platform/cups/CupsDestination.h"
 
 #include "platform/cups/CupsLibrary.h"
+#include "text/Translation.h"
 
 #include <memory>
 
@@ -18,7 +19,8 @@ struct InfoFree {
 
 std::string NoLibrary()
 {
-    return "the printing library libcups could not be loaded (" + CupsLoadProblem() + ")";
+    return WithArgs(Tr("PrintProblem", "the printing library libcups could not be loaded (%1)"),
+                    {CupsLoadProblem()});
 }
 
 // CUPS's own words, without the full stop they end in, for they go
@@ -26,7 +28,7 @@ std::string NoLibrary()
 std::string LastError(const CupsLibrary& cups)
 {
     const char* text = cups.lastErrorString();
-    std::string error = text && *text ? text : "unknown error";
+    std::string error = text && *text ? text : Tr("PrintProblem", "unknown error");
     if (error.ends_with('.'))
         error.pop_back();
     return error;
@@ -60,11 +62,12 @@ public:
     bool TimedOut() const { return m_timedOut; }
     std::string Unreachable() const
     {
-        return "the print service at " + std::string(m_cups.server()) + " could not be reached";
+        return WithArgs(Tr("PrintProblem", "the print service at %1 could not be reached"),
+                        {m_cups.server()});
     }
     std::string Silent() const
     {
-        return "the print service at " + std::string(m_cups.server()) + " did not answer";
+        return WithArgs(Tr("PrintProblem", "the print service at %1 did not answer"), {m_cups.server()});
     }
 
 private:
@@ -100,7 +103,8 @@ std::string Refused(const CupsLibrary& cups, const Connection& connection, const
 {
     if (connection.TimedOut())
         return connection.Silent();
-    return "the printer " + destination + " did not take the job (" + LastError(cups) + ")";
+    return WithArgs(Tr("PrintProblem", "the printer %1 did not take the job (%2)"),
+                    {destination, LastError(cups)});
 }
 
 // The job is cancelled, so that no part of it prints; the reason is taken
@@ -126,7 +130,10 @@ DefaultDestination FindDefaultDestination()
     const std::unique_ptr<cups_dest_t, DestinationFree> destination(
         cups->getNamedDest(connection.Get(), nullptr, nullptr), {cups});
     if (!destination)
-        return {{}, {}, connection.TimedOut() ? connection.Silent() : "no default printer is set up"};
+        return {{},
+                {},
+                connection.TimedOut() ? connection.Silent()
+                                      : Tr("PrintProblem", "no default printer is set up")};
     return {destination->name, DefaultPaper(*cups, connection.Get(), *destination), {}};
 }
 

@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <mutex>
 
 namespace vantrel {
 namespace {
@@ -23,6 +24,12 @@ QString KnownAmong(const QString& code, const QStringList& translated)
 {
     const QString language = code.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
     return language == English || translated.contains(language) ? language : QString();
+}
+
+// The program's own translation for a language other than English.
+bool LoadProgramTranslation(QTranslator& translator, const QString& language)
+{
+    return language != English && translator.load(QStringLiteral(":/i18n/vantrel_") + language);
 }
 
 } // namespace
@@ -62,9 +69,7 @@ void RememberLanguage(const QString& language)
 
 InstalledLanguage::InstalledLanguage(const QString& language) : m_language(language)
 {
-    if (language == English)
-        return;
-    m_loaded = m_program.load(QStringLiteral(":/i18n/vantrel_") + language);
+    m_loaded = LoadProgramTranslation(m_program, language);
     if (!m_loaded)
         return;
     QCoreApplication::installTranslator(&m_program);
@@ -89,6 +94,25 @@ InstalledLanguage::~InstalledLanguage()
     for (const std::unique_ptr<QTranslator>& translator : m_qt)
         QCoreApplication::removeTranslator(translator.get());
     QCoreApplication::removeTranslator(&m_program);
+}
+
+TranslatedCore::TranslatedCore(const QString& language)
+{
+    m_loaded = LoadProgramTranslation(m_program, language);
+    if (!m_loaded)
+        return;
+    // The batch tool's jobs ask from threads of their own.
+    InstallTranslation([this](const char* context, const char* source) {
+        const std::lock_guard lock(m_asking);
+        const QString translated = m_program.translate(context, source);
+        return translated.isEmpty() ? std::string(source) : translated.toStdString();
+    });
+}
+
+TranslatedCore::~TranslatedCore()
+{
+    if (m_loaded)
+        InstallTranslation({});
 }
 
 } // namespace vantrel

@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace vantrel {
@@ -51,6 +52,22 @@ private:
     QString m_language;
     QTranslator m_program;
     std::vector<std::unique_ptr<QTranslator>> m_qt;
+    bool m_loaded = false;
+};
+
+// The program's translation for a language put behind the core's texts
+// alone while it lives, with no application object: the batch tool's,
+// whose texts are all the core's. English needs none.
+class TranslatedCore {
+public:
+    explicit TranslatedCore(const QString& language);
+    ~TranslatedCore();
+    TranslatedCore(const TranslatedCore&) = delete;
+    TranslatedCore& operator=(const TranslatedCore&) = delete;
+
+private:
+    QTranslator m_program;
+    std::mutex m_asking;
     bool m_loaded = false;
 };
 

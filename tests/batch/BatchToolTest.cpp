@@ -106,6 +106,32 @@ TEST_F(BatchTool, ExitsWithTwoWhenRowsFailAndOneWhenNothingRuns)
     EXPECT_EQ(Run("'" + (folder / "missing.csv").string() + "'"), 1);
 }
 
+// The tool speaks the terminal's language; what it reads and writes stays
+// as it is in every language.
+TEST_F(BatchTool, SpeaksTheTerminalsLanguage)
+{
+    const fs::path list = Write("list.csv", "code,length,width,depth,weight,layers\n"
+                                            "A,400,300,250,10,5\n"
+                                            "B,400,300,250,zehn,5\n");
+    const std::string noConfig = "XDG_CONFIG_HOME='" + (folder / "no-config").string() + "' ";
+    EXPECT_EQ(Run("'" + list.string() + "'", noConfig + "LANGUAGE=en "), 2);
+    const std::string english = out;
+    EXPECT_EQ(err, "line 3, column \"weight\": \"zehn\" is not a number\n");
+
+    EXPECT_EQ(Run("'" + list.string() + "'", noConfig + "LANGUAGE=de:en "), 2);
+    EXPECT_EQ(err, "Zeile 3, Spalte \"weight\": \"zehn\" ist keine Zahl\n");
+    EXPECT_EQ(out, english);
+
+    const fs::path noWeight = Write("noweight.csv", "length,width,depth,layers\n400,300,250,5\n");
+    EXPECT_EQ(Run("'" + noWeight.string() + "'", noConfig + "LANGUAGE=fr "), 1);
+    EXPECT_EQ(err, "ligne 1, l’en-tête n’a pas de colonne \"weight\", nécessaire à chaque caisse\n");
+
+    EXPECT_EQ(Run("--help", noConfig + "LANGUAGE=de "), 0);
+    EXPECT_EQ(out.rfind("Ermittelt die leichteste Wellpappensorte", 0), 0u) << out;
+    EXPECT_NE(out.find("Aufruf: vantrel-batch"), std::string::npos) << out;
+    EXPECT_NE(out.find("Rückgabewert: 0 jede Zeile erledigt"), std::string::npos) << out;
+}
+
 TEST_F(BatchTool, TheDecimalMarkIsTheListsOrTheOneSaid)
 {
     const fs::path list = Write("mixed.csv", "length;width;depth;weight;layers\n"
