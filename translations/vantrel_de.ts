@@ -1811,6 +1811,13 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
     </message>
 </context>
 <context>
+    <name>PrintQueue</name>
+    <message>
+        <source>Sending the print-out to the printer...</source>
+        <translation>Der Ausdruck wird an den Drucker geschickt...</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>A case was not saved when the program last ended: the changes to %1 were kept.<byte value="xd"/>
@@ -2552,6 +2559,45 @@ Mit den eingebauten Papierdaten weiterarbeiten?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Box compression strength estimator</source>
+        <translation>Abschätzung des Stauchwiderstands von Kartons</translation>
+    </message>
+    <message>
+        <source>Work with the board catalogue &lt;file&gt;.</source>
+        <translation>Mit dem Papierkatalog &lt;datei&gt; arbeiten.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>datei</translation>
+    </message>
+    <message>
+        <source>Show the program in &lt;code&gt;: %1. Without it, the language the settings remember, else the system&apos;s when the program has it, else English.</source>
+        <translation>Das Programm in &lt;code&gt; zeigen: %1. Ohne diese Angabe die Sprache, die die Einstellungen festhalten, sonst die des Systems, wenn das Programm sie hat, sonst Englisch.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>case</source>
+        <translation>karton</translation>
+    </message>
+    <message>
+        <source>A case file to open, FILE.csv.</source>
+        <translation>Eine zu öffnende Kartondatei, DATEI.csv.</translation>
+    </message>
+    <message>
+        <source>[case]</source>
+        <translation>[karton]</translation>
+    </message>
+    <message>
+        <source>no translation for &quot;%1&quot;; the languages are en, %2</source>
+        <translation>keine Übersetzung für „%1“; die Sprachen sind en, %2</translation>
     </message>
 </context>
 </TS>

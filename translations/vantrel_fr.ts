@@ -1811,6 +1811,13 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
     </message>
 </context>
 <context>
+    <name>PrintQueue</name>
+    <message>
+        <source>Sending the print-out to the printer...</source>
+        <translation>Envoi de l’impression à l’imprimante...</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>A case was not saved when the program last ended: the changes to %1 were kept.<byte value="xd"/>
@@ -2552,6 +2559,45 @@ Continuer avec les données papier intégrées ?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Box compression strength estimator</source>
+        <translation>Estimation de la résistance à la compression des caisses</translation>
+    </message>
+    <message>
+        <source>Work with the board catalogue &lt;file&gt;.</source>
+        <translation>Travailler avec le catalogue de cartons &lt;fichier&gt;.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>Show the program in &lt;code&gt;: %1. Without it, the language the settings remember, else the system&apos;s when the program has it, else English.</source>
+        <translation>Afficher le programme en &lt;code&gt; : %1. Sans cela, la langue que retiennent les réglages, sinon celle du système si le programme l’a, sinon l’anglais.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>case</source>
+        <translation>caisse</translation>
+    </message>
+    <message>
+        <source>A case file to open, FILE.csv.</source>
+        <translation>Un fichier de caisse à ouvrir, FICHIER.csv.</translation>
+    </message>
+    <message>
+        <source>[case]</source>
+        <translation>[caisse]</translation>
+    </message>
+    <message>
+        <source>no translation for &quot;%1&quot;; the languages are en, %2</source>
+        <translation>aucune traduction pour « %1 » ; les langues sont en, %2</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "platform/qt/PdfPrintJob.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QLabel>
 #include <QThread>
@@ -19,7 +20,8 @@ public:
     {
         setObjectName(QStringLiteral("PrintingNote"));
         setWindowTitle(QStringLiteral("Vantrel"));
-        auto* text = new QLabel(QStringLiteral("Sending the print-out to the printer..."), this);
+        auto* text = new QLabel(
+            QCoreApplication::translate("PrintQueue", "Sending the print-out to the printer..."), this);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(24, 18, 24, 18);
         layout->addWidget(text);
