@@ -1,6 +1,7 @@
 #include "platform/qt/InterfaceLanguage.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHelpEngineCore>
 #include <QHelpLink>
 #include <QRegularExpression>
@@ -112,6 +113,35 @@ TEST_P(BuiltHelpFile, EveryLinkLeadsToATopicAndItsPlace)
         }
     }
     EXPECT_GT(links, 9);
+}
+
+// The index's keywords, as the help project names them, lead to a topic
+// and a place in it.
+TEST_P(BuiltHelpFile, EveryKeywordLeadsToATopicAndItsPlace)
+{
+    const QString language = LanguageOf(QString::fromStdString(GetParam()));
+    QFile project(QStringLiteral(HELP_SOURCE_DIR) +
+                  (language == QLatin1String("en") ? QString() : QLatin1Char('/') + language) +
+                  QStringLiteral("/vantrel.qhp"));
+    ASSERT_TRUE(project.open(QIODevice::ReadOnly)) << project.fileName().toStdString();
+    const QString space = engine.registeredDocumentations().value(0);
+    const QUrl root(QStringLiteral("qthelp://%1/doc/").arg(space));
+    const QRegularExpression keyword(QStringLiteral("<keyword name=\"([^\"]+)\"[^>]* ref=\"([^\"]+)\""));
+    int keywords = 0;
+    for (auto match = keyword.globalMatch(QString::fromUtf8(project.readAll())); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        SCOPED_TRACE(found.captured(1).toStdString());
+        ++keywords;
+        const QUrl target = root.resolved(QUrl(found.captured(2)));
+        QUrl page = target;
+        page.setFragment(QString());
+        const QString text = Page(page);
+        ASSERT_FALSE(text.isEmpty());
+        if (target.hasFragment()) {
+            EXPECT_TRUE(text.contains(QStringLiteral("name=\"") + target.fragment() + QLatin1Char('"')));
+        }
+    }
+    EXPECT_GT(keywords, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, BuiltHelpFile, ::testing::ValuesIn(BuiltHelpFiles()),
