@@ -880,7 +880,7 @@ Für Maße in ZOLL stellen Sie den Zahlen ein &apos;I&apos; voran</translation>
     </message>
     <message>
         <source>I/D:</source>
-        <translation>Maß:</translation>
+        <translation>Maß</translation>
     </message>
     <message>
         <source>Working Permiter:</source>
@@ -1061,6 +1061,177 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
     <message>
         <source>Language and Numbers...</source>
         <translation>Sprache und Zahlen...</translation>
+    </message>
+</context>
+<context>
+    <name>Comp1Accessible</name>
+    <message>
+        <source>I/D: length</source>
+        <translation>Maß: Länge</translation>
+    </message>
+    <message>
+        <source>Internal length of the case, mm</source>
+        <translation>Innenlänge des Kartons, mm</translation>
+    </message>
+    <message>
+        <source>I/D: width</source>
+        <translation>Maß: Breite</translation>
+    </message>
+    <message>
+        <source>Internal width of the case, mm</source>
+        <translation>Innenbreite des Kartons, mm</translation>
+    </message>
+    <message>
+        <source>I/D: depth</source>
+        <translation>Maß: Höhe</translation>
+    </message>
+    <message>
+        <source>Internal depth of the case, mm</source>
+        <translation>Innenhöhe des Kartons, mm</translation>
+    </message>
+    <message>
+        <source>Working Permiter:</source>
+        <translation>Wirks. Umfang:</translation>
+    </message>
+    <message>
+        <source>Working perimeter of the case, mm</source>
+        <translation>Wirksamer Umfang des Kartons, mm</translation>
+    </message>
+    <message>
+        <source>Case Weight (Kg)</source>
+        <translation>Kartongewicht (kg)</translation>
+    </message>
+    <message>
+        <source>Weight of one filled case, kg</source>
+        <translation>Gewicht eines gefüllten Kartons, kg</translation>
+    </message>
+    <message>
+        <source>No. of Case Layers per Pallet</source>
+        <translation>Anz. Kartonlagen je Palette</translation>
+    </message>
+    <message>
+        <source>Layers of cases on one pallet, a whole number</source>
+        <translation>Lagen Kartons auf einer Palette, eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>No. of Pallets in Stack</source>
+        <translation>Anz. Paletten im Stapel</translation>
+    </message>
+    <message>
+        <source>Pallet loads stacked on each other, a whole number</source>
+        <translation>Übereinander gestapelte Palettenladungen, eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Time Under Load (Days)</source>
+        <translation>Zeit unter Last (Tage)</translation>
+    </message>
+    <message>
+        <source>Days under stacking load, at least one</source>
+        <translation>Tage unter Stapellast, mindestens einer</translation>
+    </message>
+    <message>
+        <source>Print Coverage (%)</source>
+        <translation>Druckbedeckung (%)</translation>
+    </message>
+    <message>
+        <source>Share of the working perimeter that is printed, %</source>
+        <translation>Bedruckter Anteil des wirksamen Umfangs, %</translation>
+    </message>
+    <message>
+        <source>Relative Humidity (%)</source>
+        <translation>Rel. Luftfeuchte (%)</translation>
+    </message>
+    <message>
+        <source>Relative humidity the case spends most of its time in, %</source>
+        <translation>Relative Luftfeuchte, in der der Karton die meiste Zeit verbringt, %</translation>
+    </message>
+    <message>
+        <source>Weight Carried by Product (%)</source>
+        <translation>Vom Füllgut getragene Last (%)</translation>
+    </message>
+    <message>
+        <source>Share of the load the product carries, %</source>
+        <translation>Anteil der Last, den das Füllgut trägt, %</translation>
+    </message>
+    <message>
+        <source>Number of Trips to Final Delivery Point</source>
+        <translation>Anz. Transporte bis zum Empfänger</translation>
+    </message>
+    <message>
+        <source>Not used in this version</source>
+        <translation>In dieser Version nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Safety Factor ( to 1)</source>
+        <translation>Sicherheit (zu 1)</translation>
+    </message>
+    <message>
+        <source>Safety factor applied to the requirement</source>
+        <translation>Sicherheitsfaktor auf die Anforderung</translation>
+    </message>
+    <message>
+        <source>Length to width ratio</source>
+        <translation>Verhältnis Länge zu Breite</translation>
+    </message>
+    <message>
+        <source>Working perimeter to depth ratio</source>
+        <translation>Verhältnis wirksamer Umfang zu Höhe</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Sorte</translation>
+    </message>
+    <message>
+        <source>Fluting</source>
+        <translation>Wellenpapier</translation>
+    </message>
+    <message>
+        <source>Grade ECT</source>
+        <translation>Sorten-ECT</translation>
+    </message>
+    <message>
+        <source>Required ECT</source>
+        <translation>Erforderlicher ECT</translation>
+    </message>
+    <message>
+        <source>Grade CFL</source>
+        <translation>Sorten-BCT</translation>
+    </message>
+    <message>
+        <source>Required CFL</source>
+        <translation>Erforderlicher BCT</translation>
+    </message>
+    <message>
+        <source>Grade Safety Factor</source>
+        <translation>Sicherheit der Sorte</translation>
+    </message>
+    <message>
+        <source>Pallet pattern: interlocking, pattern factor 1.35</source>
+        <translation>Stapelweise: im Verband, Stapelfaktor 1,35</translation>
+    </message>
+    <message>
+        <source>Pallet pattern: column, pattern factor 1.1</source>
+        <translation>Stapelweise: Säule, Stapelfaktor 1,1</translation>
+    </message>
+    <message>
+        <source>Type of pallet: standard, 20 kg</source>
+        <translation>Palettenart: Standard, 20 kg</translation>
+    </message>
+    <message>
+        <source>Type of pallet: GKN, 34 kg</source>
+        <translation>Palettenart: GKN, 34 kg</translation>
+    </message>
+    <message>
+        <source>Type of pallet: another, whose weight is asked for</source>
+        <translation>Palettenart: eine andere, nach deren Gewicht gefragt wird</translation>
+    </message>
+    <message>
+        <source>Type of handling: by hand; not used in this version</source>
+        <translation>Umschlag: von Hand; in dieser Version nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Type of handling: by machine; not used in this version</source>
+        <translation>Umschlag: mit Maschine; in dieser Version nicht verwendet</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1608,17 @@ Vor dem Drucken NEU BERECHNEN? NEU BERECHNEN ermittelt die Anforderung neu und s
     <message>
         <source>Both take effect when Vantrel starts again.</source>
         <translation>Beides gilt ab dem nächsten Start von Vantrel.</translation>
+    </message>
+</context>
+<context>
+    <name>LayerView</name>
+    <message>
+        <source>, each numbered</source>
+        <translation>, jeder nummeriert</translation>
+    </message>
+    <message>
+        <source>, too small to number at this size</source>
+        <translation>, zu klein, um bei dieser Größe nummeriert zu werden</translation>
     </message>
 </context>
 <context>

@@ -932,7 +932,7 @@ Pour des mesures en POUCES, faites précéder les chiffres de « I »</translati
     </message>
     <message>
         <source>Print Coverage (%)</source>
-        <translation>Couverture d&apos;impression (%)</translation>
+        <translation>Impression (%)</translation>
     </message>
     <message>
         <source>Relative Humidity (%)</source>
@@ -948,7 +948,7 @@ Pour des mesures en POUCES, faites précéder les chiffres de « I »</translati
     </message>
     <message>
         <source>Safety Factor ( to 1)</source>
-        <translation>Coefficient de sécurité (pour 1)</translation>
+        <translation>Sécurité (pour 1)</translation>
     </message>
     <message>
         <source>Pallet Patten</source>
@@ -968,7 +968,7 @@ Pour des mesures en POUCES, faites précéder les chiffres de « I »</translati
     </message>
     <message>
         <source>Column</source>
-        <translation>En colonne</translation>
+        <translation>Colonne</translation>
     </message>
     <message>
         <source>STD (20Kg)</source>
@@ -1061,6 +1061,177 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
     <message>
         <source>Language and Numbers...</source>
         <translation>Langue et nombres...</translation>
+    </message>
+</context>
+<context>
+    <name>Comp1Accessible</name>
+    <message>
+        <source>I/D: length</source>
+        <translation>Int. : longueur</translation>
+    </message>
+    <message>
+        <source>Internal length of the case, mm</source>
+        <translation>Longueur intérieure de la caisse, mm</translation>
+    </message>
+    <message>
+        <source>I/D: width</source>
+        <translation>Int. : largeur</translation>
+    </message>
+    <message>
+        <source>Internal width of the case, mm</source>
+        <translation>Largeur intérieure de la caisse, mm</translation>
+    </message>
+    <message>
+        <source>I/D: depth</source>
+        <translation>Int. : hauteur</translation>
+    </message>
+    <message>
+        <source>Internal depth of the case, mm</source>
+        <translation>Hauteur intérieure de la caisse, mm</translation>
+    </message>
+    <message>
+        <source>Working Permiter:</source>
+        <translation>Périmètre utile :</translation>
+    </message>
+    <message>
+        <source>Working perimeter of the case, mm</source>
+        <translation>Périmètre utile de la caisse, mm</translation>
+    </message>
+    <message>
+        <source>Case Weight (Kg)</source>
+        <translation>Poids de la caisse (kg)</translation>
+    </message>
+    <message>
+        <source>Weight of one filled case, kg</source>
+        <translation>Poids d’une caisse pleine, kg</translation>
+    </message>
+    <message>
+        <source>No. of Case Layers per Pallet</source>
+        <translation>Nbre de couches par palette</translation>
+    </message>
+    <message>
+        <source>Layers of cases on one pallet, a whole number</source>
+        <translation>Couches de caisses sur une palette, un nombre entier</translation>
+    </message>
+    <message>
+        <source>No. of Pallets in Stack</source>
+        <translation>Nbre de palettes dans la pile</translation>
+    </message>
+    <message>
+        <source>Pallet loads stacked on each other, a whole number</source>
+        <translation>Charges palettisées empilées, un nombre entier</translation>
+    </message>
+    <message>
+        <source>Time Under Load (Days)</source>
+        <translation>Durée sous charge (jours)</translation>
+    </message>
+    <message>
+        <source>Days under stacking load, at least one</source>
+        <translation>Jours sous charge de gerbage, au moins un</translation>
+    </message>
+    <message>
+        <source>Print Coverage (%)</source>
+        <translation>Impression (%)</translation>
+    </message>
+    <message>
+        <source>Share of the working perimeter that is printed, %</source>
+        <translation>Part imprimée du périmètre utile, %</translation>
+    </message>
+    <message>
+        <source>Relative Humidity (%)</source>
+        <translation>Humidité relative (%)</translation>
+    </message>
+    <message>
+        <source>Relative humidity the case spends most of its time in, %</source>
+        <translation>Humidité relative où la caisse passe le plus de temps, %</translation>
+    </message>
+    <message>
+        <source>Weight Carried by Product (%)</source>
+        <translation>Charge portée par le produit (%)</translation>
+    </message>
+    <message>
+        <source>Share of the load the product carries, %</source>
+        <translation>Part de la charge portée par le produit, %</translation>
+    </message>
+    <message>
+        <source>Number of Trips to Final Delivery Point</source>
+        <translation>Nbre de trajets jusqu&apos;au destinataire</translation>
+    </message>
+    <message>
+        <source>Not used in this version</source>
+        <translation>Non utilisé dans cette version</translation>
+    </message>
+    <message>
+        <source>Safety Factor ( to 1)</source>
+        <translation>Sécurité (pour 1)</translation>
+    </message>
+    <message>
+        <source>Safety factor applied to the requirement</source>
+        <translation>Coefficient de sécurité appliqué à l’exigence</translation>
+    </message>
+    <message>
+        <source>Length to width ratio</source>
+        <translation>Rapport longueur sur largeur</translation>
+    </message>
+    <message>
+        <source>Working perimeter to depth ratio</source>
+        <translation>Rapport périmètre utile sur hauteur</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Fluting</source>
+        <translation>Cannelure</translation>
+    </message>
+    <message>
+        <source>Grade ECT</source>
+        <translation>ECT de la qualité</translation>
+    </message>
+    <message>
+        <source>Required ECT</source>
+        <translation>ECT requis</translation>
+    </message>
+    <message>
+        <source>Grade CFL</source>
+        <translation>BCT de la qualité</translation>
+    </message>
+    <message>
+        <source>Required CFL</source>
+        <translation>BCT requis</translation>
+    </message>
+    <message>
+        <source>Grade Safety Factor</source>
+        <translation>Sécurité de la qualité</translation>
+    </message>
+    <message>
+        <source>Pallet pattern: interlocking, pattern factor 1.35</source>
+        <translation>Plan de chargement : croisé, facteur 1,35</translation>
+    </message>
+    <message>
+        <source>Pallet pattern: column, pattern factor 1.1</source>
+        <translation>Plan de chargement : colonne, facteur 1,1</translation>
+    </message>
+    <message>
+        <source>Type of pallet: standard, 20 kg</source>
+        <translation>Type de palette : standard, 20 kg</translation>
+    </message>
+    <message>
+        <source>Type of pallet: GKN, 34 kg</source>
+        <translation>Type de palette : GKN, 34 kg</translation>
+    </message>
+    <message>
+        <source>Type of pallet: another, whose weight is asked for</source>
+        <translation>Type de palette : autre, dont le poids est demandé</translation>
+    </message>
+    <message>
+        <source>Type of handling: by hand; not used in this version</source>
+        <translation>Manutention : à la main ; non utilisé dans cette version</translation>
+    </message>
+    <message>
+        <source>Type of handling: by machine; not used in this version</source>
+        <translation>Manutention : à la machine ; non utilisé dans cette version</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1608,17 @@ RECALCULER avant d’imprimer ? RECALCULER détermine à nouveau l’exigence et
     <message>
         <source>Both take effect when Vantrel starts again.</source>
         <translation>Les deux s’appliquent au prochain démarrage de Vantrel.</translation>
+    </message>
+</context>
+<context>
+    <name>LayerView</name>
+    <message>
+        <source>, each numbered</source>
+        <translation>, chacune numérotée</translation>
+    </message>
+    <message>
+        <source>, too small to number at this size</source>
+        <translation>, trop petites pour être numérotées à cette taille</translation>
     </message>
 </context>
 <context>

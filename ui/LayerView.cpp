@@ -2,6 +2,7 @@
 
 #include "ui/LayerDrawing.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -65,8 +66,9 @@ void LayerView::Describe()
     if (!m_load)
         return;
     const bool numbered = !FromPicture() && LayerNumbered(*this, Area(), *m_load);
-    setAccessibleDescription(m_what + (numbered ? QStringLiteral(", each numbered")
-                                                : QStringLiteral(", too small to number at this size")));
+    setAccessibleDescription(
+        m_what + (numbered ? QCoreApplication::translate("LayerView", ", each numbered")
+                           : QCoreApplication::translate("LayerView", ", too small to number at this size")));
 }
 
 // One picture at a time; the size asked for meanwhile is drawn next. The

@@ -11,13 +11,16 @@
 #include "support/ScriptedDialogs.h"
 #include "text/Translation.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -221,6 +224,23 @@ TEST_F(GermanMainWindow, LanguageAndNumbersAreChosenForTheNextStart)
     choice->findChild<QComboBox*>(QStringLiteral("Language"))->setCurrentIndex(0);
     choice->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     EXPECT_EQ(RememberedLanguage(), QString());
+}
+
+// A screen reader names each field by its German caption and says what
+// it holds in German.
+TEST_F(GermanMainWindow, AScreenReaderHearsGerman)
+{
+    const auto spoken = [](QWidget* widget, QAccessible::Text text) {
+        return QAccessible::queryAccessibleInterface(widget)->text(text);
+    };
+    EXPECT_EQ(spoken(window().fields().Txtwgt, QAccessible::Name), QStringLiteral("Kartongewicht (kg)"));
+    EXPECT_EQ(spoken(window().fields().Txtwgt, QAccessible::Name),
+              window().findChild<QLabel*>(QStringLiteral("Label15"))->text());
+    EXPECT_EQ(spoken(window().fields().TxtLength, QAccessible::Description),
+              QStringLiteral("Innenlänge des Kartons, mm"));
+    EXPECT_EQ(spoken(window().labels().LblGCFL, QAccessible::Name), QStringLiteral("Sorten-BCT"));
+    EXPECT_EQ(spoken(window().options().OptPATNCOLM, QAccessible::Description),
+              QStringLiteral("Stapelweise: Säule, Stapelfaktor 1,1"));
 }
 
 TEST_F(FrenchMainWindow, MenusSpeakFrench)

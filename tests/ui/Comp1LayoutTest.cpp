@@ -1,5 +1,6 @@
 #include "ui/Comp1.h"
 
+#include "platform/qt/InterfaceLanguage.h"
 #include "platform/qt/QtBarChart.h"
 
 #include <QApplication>
@@ -338,10 +339,14 @@ QRect TitleRect(const QGroupBox& frame)
 }
 
 // Measured with the widest texts the results take, so a caption or result
-// that would be cut off or run into its neighbour fails here. Captions laid
-// out two or three lines high may wrap; no word may be wider than its box.
-TEST(Comp1Layout, EveryCaptionFitsItsBox)
+// that would be cut off or run into its neighbour fails here, in every
+// language the window speaks. Captions laid out two or three lines high may
+// wrap; no word may be wider than its box.
+class Comp1LayoutIn : public ::testing::TestWithParam<QString> {};
+
+TEST_P(Comp1LayoutIn, EveryCaptionFitsItsBox)
 {
+    const InstalledLanguage language(GetParam());
     const Comp1 window;
     const Comp1::Labels& labels = window.labels();
     labels.lblgrade->setText(QStringLiteral(" 280K/ 115T4/ 280T3/BC"));
@@ -383,6 +388,10 @@ TEST(Comp1Layout, EveryCaptionFitsItsBox)
             EXPECT_GT(option->y(), title.bottom()) << NameOf(option) << " runs into the title";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, Comp1LayoutIn,
+                         ::testing::Values(QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr")),
+                         [](const auto& language) { return language.param.toStdString(); });
 
 } // namespace
 } // namespace vantrel
