@@ -2,6 +2,7 @@
 
 #include "board/BoardConstants.h"
 #include "board/GradeSearch.h"
+#include "text/Translation.h"
 
 #include <toml++/toml.h>
 
@@ -41,6 +42,12 @@ std::string Quote(std::string_view text)
     return "\"" + std::string(text) + "\"";
 }
 
+// A key or part of a place, and the place: "\"caliper_cm\" of flute \"B\"".
+std::string Of(std::string_view part, std::string_view whole)
+{
+    return WithArgs(Tr("CatalogueReading", "%1 of %2"), {part, whole});
+}
+
 // How many letters to change, add, drop or swap with their neighbour to
 // make one key the other (the optimal string alignment distance).
 std::size_t EditDistance(std::string_view from, std::string_view to)
@@ -72,8 +79,8 @@ void OnlyKnownKeys(const toml::table& table, std::initializer_list<std::string_v
             continue;
         const auto nearest = std::ranges::min_element(
             known, {}, [&key](std::string_view name) { return EditDistance(key.str(), name); });
-        FailAt(key.source(), Quote(key.str()) + " is no key of " + std::string(where) + "; the nearest is " +
-                                 Quote(*nearest));
+        FailAt(key.source(), WithArgs(Tr("CatalogueReading", "%1 is no key of %2; the nearest is %3"),
+                                      {Quote(key.str()), where, Quote(*nearest)}));
     }
 }
 
@@ -81,7 +88,7 @@ const toml::node& Need(const toml::table& table, std::string_view key, std::stri
 {
     const toml::node* node = table.get(key);
     if (!node)
-        Fail(table, std::string(where) + " has no " + Quote(key));
+        Fail(table, WithArgs(Tr("CatalogueReading", "%1 has no %2"), {where, Quote(key)}));
     return *node;
 }
 
@@ -89,7 +96,7 @@ const toml::table& NeedTable(const toml::table& table, std::string_view key, std
 {
     const toml::node& node = Need(table, key, where);
     if (!node.is_table())
-        Fail(node, Quote(key) + " of " + std::string(where) + " is not a table");
+        Fail(node, WithArgs(Tr("CatalogueReading", "%1 is not a table"), {Of(Quote(key), where)}));
     return *node.as_table();
 }
 
@@ -97,20 +104,20 @@ const toml::array& NeedArray(const toml::table& table, std::string_view key, std
 {
     const toml::node& node = Need(table, key, where);
     if (!node.is_array())
-        Fail(node, Quote(key) + " of " + std::string(where) + " is not a list");
+        Fail(node, WithArgs(Tr("CatalogueReading", "%1 is not a list"), {Of(Quote(key), where)}));
     return *node.as_array();
 }
 
 std::string TextOf(const toml::node& node, std::string_view what)
 {
     if (!node.is_string())
-        Fail(node, std::string(what) + " is not a text in quotes");
+        Fail(node, WithArgs(Tr("CatalogueReading", "%1 is not a text in quotes"), {what}));
     return std::string(*node.value<std::string_view>());
 }
 
 std::string NeedText(const toml::table& table, std::string_view key, std::string_view where)
 {
-    return TextOf(Need(table, key, where), Quote(key) + " of " + std::string(where));
+    return TextOf(Need(table, key, where), Of(Quote(key), where));
 }
 
 std::string OptionalText(const toml::table& table, std::string_view key, std::string_view where)
@@ -125,10 +132,10 @@ double NumberOf(const toml::node& node, std::string_view what)
     if (node.is_floating_point()) {
         const double value = *node.value<double>();
         if (!std::isfinite(value))
-            Fail(node, std::string(what) + " is not a finite number");
+            Fail(node, WithArgs(Tr("CatalogueReading", "%1 is not a finite number"), {what}));
         return value;
     }
-    Fail(node, std::string(what) + " is not a number");
+    Fail(node, WithArgs(Tr("CatalogueReading", "%1 is not a number"), {what}));
 }
 
 // A number a strength is worked out from: above 0.
@@ -136,21 +143,21 @@ double PositiveOf(const toml::node& node, std::string_view what)
 {
     const double value = NumberOf(node, what);
     if (!(value > 0))
-        Fail(node, std::string(what) + " must be above 0");
+        Fail(node, WithArgs(Tr("CatalogueReading", "%1 must be above 0"), {what}));
     return value;
 }
 
 double NeedPositive(const toml::table& table, std::string_view key, std::string_view where)
 {
-    return PositiveOf(Need(table, key, where), Quote(key) + " of " + std::string(where));
+    return PositiveOf(Need(table, key, where), Of(Quote(key), where));
 }
 
 double NeedNotNegative(const toml::table& table, std::string_view key, std::string_view where)
 {
     const toml::node& node = Need(table, key, where);
-    const double value = NumberOf(node, Quote(key) + " of " + std::string(where));
+    const double value = NumberOf(node, Of(Quote(key), where));
     if (value < 0)
-        Fail(node, Quote(key) + " of " + std::string(where) + " must not be below 0");
+        Fail(node, WithArgs(Tr("CatalogueReading", "%1 must not be below 0"), {Of(Quote(key), where)}));
     return value;
 }
 
@@ -161,7 +168,8 @@ double NeedFigure(const toml::table& table, std::string_view key, std::string_vi
 {
     const double value = NeedNotNegative(table, key, where);
     if (value > 1e9)
-        Fail(Need(table, key, where), Quote(key) + " of " + std::string(where) + " must be below a billion");
+        Fail(Need(table, key, where),
+             WithArgs(Tr("CatalogueReading", "%1 must be below a billion"), {Of(Quote(key), where)}));
     return value;
 }
 
@@ -175,7 +183,7 @@ double OptionalFigure(const toml::table& table, std::string_view key, std::strin
 float Stored(const toml::node& node, double value, std::string_view what)
 {
     if (value > 1e6)
-        Fail(node, std::string(what) + " is too large");
+        Fail(node, WithArgs(Tr("CatalogueReading", "%1 is too large"), {what}));
     return static_cast<float>(value);
 }
 
@@ -183,7 +191,7 @@ template <typename Each> void ForEachTable(const toml::array& list, std::string_
 {
     for (const toml::node& node : list) {
         if (!node.is_table())
-            Fail(node, "an entry of " + std::string(what) + " is not a table");
+            Fail(node, WithArgs(Tr("CatalogueReading", "an entry of %1 is not a table"), {what}));
         each(*node.as_table());
     }
 }
@@ -197,9 +205,10 @@ constexpr double GreatestMcKeeConstant = 1000;
 double NeedMcKeeConstant(const toml::table& strength)
 {
     const toml::node& node = Need(strength, "mckee_constant", "[strength]");
-    const double value = NumberOf(node, "\"mckee_constant\" of [strength]");
+    const std::string what = Of(Quote("mckee_constant"), "[strength]");
+    const double value = NumberOf(node, what);
     if (!(value >= LeastMcKeeConstant && value <= GreatestMcKeeConstant))
-        Fail(node, "\"mckee_constant\" of [strength] must be from 1 to 1000");
+        Fail(node, WithArgs(Tr("CatalogueReading", "%1 must be from 1 to 1000"), {what}));
     return value;
 }
 
@@ -207,11 +216,12 @@ std::vector<double> Coefficients(const toml::table& strength, std::string_view k
 {
     const toml::array& list = NeedArray(strength, key, "[strength]");
     if (list.size() != count)
-        Fail(list, Quote(key) + " has " + std::to_string(list.size()) + " coefficients where it needs " +
-                       std::to_string(count));
+        Fail(list, WithArgs(Tr("CatalogueReading", "%1 has %2 coefficients where it needs %3"),
+                            {Quote(key), std::to_string(list.size()), std::to_string(count)}));
     std::vector<double> values;
     for (const toml::node& node : list)
-        values.push_back(NumberOf(node, "a coefficient of " + Quote(key)));
+        values.push_back(
+            NumberOf(node, WithArgs(Tr("CatalogueReading", "a coefficient of %1"), {Quote(key)})));
     return values;
 }
 
@@ -219,112 +229,137 @@ void ReadTables(const toml::table& root, Catalogue& catalogue,
                 std::map<std::string, const GradeTable*>& byName,
                 std::map<const GradeTable*, TablePrices>& tablePrices)
 {
-    ForEachTable(NeedArray(root, "tables", "the catalogue"), "tables", [&](const toml::table& entry) {
-        const std::string name = NeedText(entry, "name", "a table");
-        const std::string where = "table " + Quote(name);
-        OnlyKnownKeys(
-            entry,
-            {"name", "title", "abbreviation", "ends_with_line_break", "alias", "grades", "price_per_tonne"},
-            where);
-        if (byName.contains(name))
-            Fail(Need(entry, "name", "a table"), where + " is named twice");
-        GradeTable table;
-        TablePrices prices;
-        if (entry.get("price_per_tonne"))
-            prices.perTonne = NeedFigure(entry, "price_per_tonne", where);
-        table.title = NeedText(entry, "title", where);
-        table.abbreviation = NeedText(entry, "abbreviation", where);
-        if (const toml::node* ends = entry.get("ends_with_line_break")) {
-            if (!ends->is_boolean())
-                Fail(*ends, "\"ends_with_line_break\" of " + where + " is not true or false");
-            table.endsWithLineBreak = *ends->value<bool>();
-        }
-        if (entry.get("alias")) {
-            const toml::table& alias = NeedTable(entry, "alias", where);
-            OnlyKnownKeys(alias, {"from", "to"}, "the alias of " + where);
-            table.alias =
-                GrammageAlias{static_cast<float>(NeedPositive(alias, "from", "the alias of " + where)),
-                              static_cast<float>(NeedPositive(alias, "to", "the alias of " + where))};
-        }
-        const toml::array& grades = NeedArray(entry, "grades", where);
-        if (grades.empty())
-            Fail(grades, where + " has no grades");
-        std::unordered_set<std::string> keys;
-        ForEachTable(grades, "the grades of " + where, [&](const toml::table& row) {
-            PaperGrade grade;
-            grade.key = NeedText(row, "key", "a grade of " + where);
-            const std::string what = "grade " + Quote(grade.key) + " of " + where;
-            OnlyKnownKeys(row, {"key", "grammage", "crush", "abbreviation", "price_per_tonne"}, what);
-            if (grade.key.empty())
-                Fail(row, "a grade of " + where + " has an empty key");
-            if (!keys.insert(grade.key).second)
-                Fail(row, "the key " + Quote(grade.key) + " stands twice in " + where);
-            const toml::node& grammage = Need(row, "grammage", what);
-            grade.grammage = Stored(grammage, PositiveOf(grammage, "the grammage of " + what), what);
-            if (!table.grades.empty() && !(grade.grammage > table.grades.back().grammage))
-                Fail(row, "the crush table of " + where + " is not in rising grammage at " + what);
-            if (const toml::node* crush = row.get("crush"))
-                grade.crush = Stored(*crush, PositiveOf(*crush, "the crush value of " + what), what);
-            grade.abbreviation = OptionalText(row, "abbreviation", what);
-            if (row.get("price_per_tonne"))
-                prices.byGrammage.emplace_back(grade.grammage, NeedFigure(row, "price_per_tonne", what));
-            table.grades.push_back(std::move(grade));
+    ForEachTable(
+        NeedArray(root, "tables", Tr("CatalogueReading", "the catalogue")), "tables",
+        [&](const toml::table& entry) {
+            const std::string name = NeedText(entry, "name", Tr("CatalogueReading", "a table"));
+            const std::string where = WithArgs(Tr("CatalogueReading", "table %1"), {Quote(name)});
+            OnlyKnownKeys(entry,
+                          {"name", "title", "abbreviation", "ends_with_line_break", "alias", "grades",
+                           "price_per_tonne"},
+                          where);
+            if (byName.contains(name))
+                Fail(Need(entry, "name", Tr("CatalogueReading", "a table")),
+                     WithArgs(Tr("CatalogueReading", "%1 is named twice"), {where}));
+            GradeTable table;
+            TablePrices prices;
+            if (entry.get("price_per_tonne"))
+                prices.perTonne = NeedFigure(entry, "price_per_tonne", where);
+            table.title = NeedText(entry, "title", where);
+            table.abbreviation = NeedText(entry, "abbreviation", where);
+            if (const toml::node* ends = entry.get("ends_with_line_break")) {
+                if (!ends->is_boolean())
+                    Fail(*ends, WithArgs(Tr("CatalogueReading", "%1 is not true or false"),
+                                         {Of(Quote("ends_with_line_break"), where)}));
+                table.endsWithLineBreak = *ends->value<bool>();
+            }
+            if (entry.get("alias")) {
+                const toml::table& alias = NeedTable(entry, "alias", where);
+                const std::string aliasOf = WithArgs(Tr("CatalogueReading", "the alias of %1"), {where});
+                OnlyKnownKeys(alias, {"from", "to"}, aliasOf);
+                table.alias = GrammageAlias{static_cast<float>(NeedPositive(alias, "from", aliasOf)),
+                                            static_cast<float>(NeedPositive(alias, "to", aliasOf))};
+            }
+            const toml::array& grades = NeedArray(entry, "grades", where);
+            if (grades.empty())
+                Fail(grades, WithArgs(Tr("CatalogueReading", "%1 has no grades"), {where}));
+            std::unordered_set<std::string> keys;
+            ForEachTable(
+                grades, WithArgs(Tr("CatalogueReading", "the grades of %1"), {where}),
+                [&](const toml::table& row) {
+                    PaperGrade grade;
+                    const std::string aGrade = WithArgs(Tr("CatalogueReading", "a grade of %1"), {where});
+                    grade.key = NeedText(row, "key", aGrade);
+                    const std::string what =
+                        WithArgs(Tr("CatalogueReading", "grade %1 of %2"), {Quote(grade.key), where});
+                    OnlyKnownKeys(row, {"key", "grammage", "crush", "abbreviation", "price_per_tonne"}, what);
+                    if (grade.key.empty())
+                        Fail(row, WithArgs(Tr("CatalogueReading", "%1 has an empty key"), {aGrade}));
+                    if (!keys.insert(grade.key).second)
+                        Fail(row, WithArgs(Tr("CatalogueReading", "the key %1 stands twice in %2"),
+                                           {Quote(grade.key), where}));
+                    const toml::node& grammage = Need(row, "grammage", what);
+                    grade.grammage = Stored(
+                        grammage,
+                        PositiveOf(grammage, WithArgs(Tr("CatalogueReading", "the grammage of %1"), {what})),
+                        what);
+                    if (!table.grades.empty() && !(grade.grammage > table.grades.back().grammage))
+                        Fail(row, WithArgs(Tr("CatalogueReading",
+                                              "the crush table of %1 is not in rising grammage at %2"),
+                                           {where, what}));
+                    if (const toml::node* crush = row.get("crush"))
+                        grade.crush = Stored(
+                            *crush,
+                            PositiveOf(*crush,
+                                       WithArgs(Tr("CatalogueReading", "the crush value of %1"), {what})),
+                            what);
+                    grade.abbreviation = OptionalText(row, "abbreviation", what);
+                    if (row.get("price_per_tonne"))
+                        prices.byGrammage.emplace_back(grade.grammage,
+                                                       NeedFigure(row, "price_per_tonne", what));
+                    table.grades.push_back(std::move(grade));
+                });
+            catalogue.tables.push_back(std::make_unique<const GradeTable>(std::move(table)));
+            byName[name] = catalogue.tables.back().get();
+            if (prices.perTonne || !prices.byGrammage.empty())
+                tablePrices[catalogue.tables.back().get()] = std::move(prices);
         });
-        catalogue.tables.push_back(std::make_unique<const GradeTable>(std::move(table)));
-        byName[name] = catalogue.tables.back().get();
-        if (prices.perTonne || !prices.byGrammage.empty())
-            tablePrices[catalogue.tables.back().get()] = std::move(prices);
-    });
 }
 
 void ReadFamilies(const toml::table& root, Catalogue& catalogue,
                   const std::map<std::string, const GradeTable*>& byName)
 {
     std::unordered_set<std::string> codes;
-    ForEachTable(NeedArray(root, "families", "the catalogue"), "families", [&](const toml::table& entry) {
-        GradeFamily family;
-        family.code = NeedText(entry, "code", "a family");
-        const std::string where = "family " + Quote(family.code);
-        OnlyKnownKeys(entry, {"code", "table", "prompt_title"}, where);
-        if (family.code.empty())
-            Fail(entry, "a family has an empty code");
-        if (!codes.insert(family.code).second)
-            Fail(entry, where + " stands twice");
-        const std::string tableName = NeedText(entry, "table", where);
-        const auto table = byName.find(tableName);
-        if (table == byName.end())
-            Fail(Need(entry, "table", where),
-                 where + " names the table " + Quote(tableName) + ", which is not there");
-        family.table = table->second;
-        family.promptTitle = OptionalText(entry, "prompt_title", where);
-        catalogue.families.push_back(std::move(family));
-    });
+    ForEachTable(NeedArray(root, "families", Tr("CatalogueReading", "the catalogue")), "families",
+                 [&](const toml::table& entry) {
+                     GradeFamily family;
+                     family.code = NeedText(entry, "code", Tr("CatalogueReading", "a family"));
+                     const std::string where =
+                         WithArgs(Tr("CatalogueReading", "family %1"), {Quote(family.code)});
+                     OnlyKnownKeys(entry, {"code", "table", "prompt_title"}, where);
+                     if (family.code.empty())
+                         Fail(entry, Tr("CatalogueReading", "a family has an empty code"));
+                     if (!codes.insert(family.code).second)
+                         Fail(entry, WithArgs(Tr("CatalogueReading", "%1 stands twice"), {where}));
+                     const std::string tableName = NeedText(entry, "table", where);
+                     const auto table = byName.find(tableName);
+                     if (table == byName.end())
+                         Fail(Need(entry, "table", where),
+                              WithArgs(Tr("CatalogueReading", "%1 names the table %2, which is not there"),
+                                       {where, Quote(tableName)}));
+                     family.table = table->second;
+                     family.promptTitle = OptionalText(entry, "prompt_title", where);
+                     catalogue.families.push_back(std::move(family));
+                 });
 }
 
 void ReadFlutes(const toml::table& root, Catalogue& catalogue)
 {
     std::unordered_set<std::string> codes;
-    ForEachTable(NeedArray(root, "flutes", "the catalogue"), "flutes", [&](const toml::table& entry) {
-        FluteEntry flute;
-        flute.code = NeedText(entry, "code", "a flute");
-        const std::string where = "flute " + Quote(flute.code);
-        OnlyKnownKeys(entry,
-                      {"code", "caliper_cm", "take_up", "side_allowance_mm", "depth_allowance_mm",
-                       "blank_panel_allowance_mm", "blank_depth_allowance_mm"},
-                      where);
-        if (!codes.insert(flute.code).second)
-            Fail(entry, where + " stands twice");
-        flute.constants = {NeedPositive(entry, "caliper_cm", where), NeedPositive(entry, "take_up", where),
-                           NeedNotNegative(entry, "side_allowance_mm", where),
-                           NeedNotNegative(entry, "depth_allowance_mm", where)};
-        // Left out, the blank's allowances are half the outside ones, as the
-        // built-in flutes have them.
-        flute.blank = {
-            OptionalFigure(entry, "blank_panel_allowance_mm", where, flute.constants.SideAllowance / 2),
-            OptionalFigure(entry, "blank_depth_allowance_mm", where, flute.constants.DepthAllowance / 2)};
-        catalogue.flutes.push_back(std::move(flute));
-    });
-    const toml::table& wall = NeedTable(root, "double_wall", "the catalogue");
+    ForEachTable(
+        NeedArray(root, "flutes", Tr("CatalogueReading", "the catalogue")), "flutes",
+        [&](const toml::table& entry) {
+            FluteEntry flute;
+            flute.code = NeedText(entry, "code", Tr("CatalogueReading", "a flute"));
+            const std::string where = WithArgs(Tr("CatalogueReading", "flute %1"), {Quote(flute.code)});
+            OnlyKnownKeys(entry,
+                          {"code", "caliper_cm", "take_up", "side_allowance_mm", "depth_allowance_mm",
+                           "blank_panel_allowance_mm", "blank_depth_allowance_mm"},
+                          where);
+            if (!codes.insert(flute.code).second)
+                Fail(entry, WithArgs(Tr("CatalogueReading", "%1 stands twice"), {where}));
+            flute.constants = {NeedPositive(entry, "caliper_cm", where),
+                               NeedPositive(entry, "take_up", where),
+                               NeedNotNegative(entry, "side_allowance_mm", where),
+                               NeedNotNegative(entry, "depth_allowance_mm", where)};
+            // Left out, the blank's allowances are half the outside ones, as the
+            // built-in flutes have them.
+            flute.blank = {
+                OptionalFigure(entry, "blank_panel_allowance_mm", where, flute.constants.SideAllowance / 2),
+                OptionalFigure(entry, "blank_depth_allowance_mm", where, flute.constants.DepthAllowance / 2)};
+            catalogue.flutes.push_back(std::move(flute));
+        });
+    const toml::table& wall = NeedTable(root, "double_wall", Tr("CatalogueReading", "the catalogue"));
     OnlyKnownKeys(wall, {"flute", "take_up", "other_codes_as"}, "[double_wall]");
     const auto isFlute = [&catalogue](const std::string& code) {
         return std::ranges::any_of(catalogue.flutes,
@@ -333,21 +368,26 @@ void ReadFlutes(const toml::table& root, Catalogue& catalogue)
     catalogue.doubleWallFlute = NeedText(wall, "flute", "[double_wall]");
     if (!isFlute(catalogue.doubleWallFlute))
         Fail(Need(wall, "flute", "[double_wall]"),
-             "the double-wall flute " + Quote(catalogue.doubleWallFlute) + " is not among the flutes");
+             WithArgs(Tr("CatalogueReading", "the double-wall flute %1 is not among the flutes"),
+                      {Quote(catalogue.doubleWallFlute)}));
     catalogue.otherFlute = NeedText(wall, "other_codes_as", "[double_wall]");
     if (!isFlute(catalogue.otherFlute))
         Fail(Need(wall, "other_codes_as", "[double_wall]"),
-             "the flute " + Quote(catalogue.otherFlute) +
-                 " that other codes read as is not among the flutes");
+             WithArgs(Tr("CatalogueReading", "the flute %1 that other codes read as is not among the flutes"),
+                      {Quote(catalogue.otherFlute)}));
     const toml::array& takeUps = NeedArray(wall, "take_up", "[double_wall]");
     if (takeUps.size() != 2)
-        Fail(takeUps, "\"take_up\" of [double_wall] needs the two walls' take-up factors");
+        Fail(takeUps, WithArgs(Tr("CatalogueReading", "%1 needs the two walls' take-up factors"),
+                               {Of(Quote("take_up"), "[double_wall]")}));
     for (std::size_t wallIndex = 0; wallIndex < 2; ++wallIndex)
         catalogue.doubleWallTakeUps[wallIndex] =
-            PositiveOf(*takeUps.get(wallIndex), "a double-wall take-up factor");
+            PositiveOf(*takeUps.get(wallIndex), Tr("CatalogueReading", "a double-wall take-up factor"));
 }
 
-constexpr std::array<const char*, 3> LadderPapers = {"outer liner", "inner liner", "fluting"};
+// Put through Tr with the context CatalogueReading.
+constexpr std::array<const char*, 3> LadderPapers = {TrNoop("CatalogueReading", "outer liner"),
+                                                     TrNoop("CatalogueReading", "inner liner"),
+                                                     TrNoop("CatalogueReading", "fluting")};
 
 std::string Grammage(float grammage)
 {
@@ -362,36 +402,41 @@ void NeedGrade(const Catalogue& catalogue, const std::string& familyCode, float 
 {
     const GradeFamily* family = FindGradeFamily(familyCode, catalogue);
     if (!family)
-        Fail(at, what + " names the family " + Quote(familyCode) + ", which is not there");
+        Fail(at, WithArgs(Tr("CatalogueReading", "%1 names the family %2, which is not there"),
+                          {what, Quote(familyCode)}));
     float weight = grammage;
     float crush = 0;
     if (!LookupCct(*family->table, weight, crush))
-        Fail(at,
-             what + " names " + Grammage(grammage) + ", which the family " + Quote(familyCode) + " lacks");
+        Fail(at, WithArgs(Tr("CatalogueReading", "%1 names %2, which the family %3 lacks"),
+                          {what, Grammage(grammage), Quote(familyCode)}));
 }
 
 void ReadSearch(const toml::table& root, Catalogue& catalogue)
 {
-    const toml::table& search = NeedTable(root, "search", "the catalogue");
+    const toml::table& search = NeedTable(root, "search", Tr("CatalogueReading", "the catalogue"));
     OnlyKnownKeys(search, {"fluting", "centre_liner", "centre_grammage", "ladder"}, "[search]");
     catalogue.flutingFamily = NeedText(search, "fluting", "[search]");
     catalogue.centreFamily = NeedText(search, "centre_liner", "[search]");
     const toml::node& centre = Need(search, "centre_grammage", "[search]");
+    const std::string centreLiner = Tr("CatalogueReading", "the centre liner");
     catalogue.centreWeight =
-        Stored(centre, PositiveOf(centre, "\"centre_grammage\" of [search]"), "the centre liner");
-    NeedGrade(catalogue, catalogue.centreFamily, catalogue.centreWeight, centre, "the centre liner");
+        Stored(centre, PositiveOf(centre, Of(Quote("centre_grammage"), "[search]")), centreLiner);
+    NeedGrade(catalogue, catalogue.centreFamily, catalogue.centreWeight, centre, centreLiner);
     const toml::array& ladder = NeedArray(search, "ladder", "[search]");
     if (ladder.empty())
-        Fail(ladder, "the ladder of [search] has no steps");
+        Fail(ladder, Tr("CatalogueReading", "the ladder of [search] has no steps"));
     for (const toml::node& node : ladder) {
         const toml::array* step = node.as_array();
         if (!step || step->size() != 3)
-            Fail(node, "a ladder step is not three grammages: outer liner, inner liner, fluting");
+            Fail(node, Tr("CatalogueReading",
+                          "a ladder step is not three grammages: outer liner, inner liner, fluting"));
+        const std::string aStep = Tr("CatalogueReading", "a ladder step");
         float grammages[3];
         for (std::size_t at = 0; at < 3; ++at)
             grammages[at] =
-                Stored(*step->get(at), PositiveOf(*step->get(at), "a ladder grammage"), "a ladder step");
-        NeedGrade(catalogue, catalogue.flutingFamily, grammages[2], node, "a ladder step");
+                Stored(*step->get(at),
+                       PositiveOf(*step->get(at), Tr("CatalogueReading", "a ladder grammage")), aStep);
+        NeedGrade(catalogue, catalogue.flutingFamily, grammages[2], node, aStep);
         // The search takes the first step that carries the case, so a step
         // lighter than the one before would hide the lighter board behind
         // a heavier one.
@@ -400,9 +445,11 @@ void ReadSearch(const toml::table& root, Catalogue& catalogue)
             const float earlier[3] = {before.outer, before.inner, before.fluting};
             for (std::size_t at = 0; at < 3; ++at)
                 if (grammages[at] < earlier[at])
-                    Fail(node, "a ladder step has a lighter " + std::string(LadderPapers[at]) + " (" +
-                                   Grammage(grammages[at]) + ") than the step before it (" +
-                                   Grammage(earlier[at]) + "): the ladder climbs from the lightest board");
+                    Fail(node, WithArgs(Tr("CatalogueReading",
+                                           "a ladder step has a lighter %1 (%2) than the step before it "
+                                           "(%3): the ladder climbs from the lightest board"),
+                                        {Tr("CatalogueReading", LadderPapers[at]), Grammage(grammages[at]),
+                                         Grammage(earlier[at])}));
         }
         catalogue.ladder.push_back({grammages[0], grammages[1], grammages[2]});
     }
@@ -417,22 +464,25 @@ NumberedMenu ReadMenu(const toml::table& menus, std::string_view key, const Cata
     menu.heading = OptionalText(table, "heading", where);
     menu.firstIndent = static_cast<int>(std::clamp(NeedNotNegative(table, "first_indent", where), 0.0, 20.0));
     menu.indent = static_cast<int>(std::clamp(NeedNotNegative(table, "indent", where), 0.0, 20.0));
-    ForEachTable(NeedArray(table, "entries", where), "the entries of " + where, [&](const toml::table& row) {
-        OnlyKnownKeys(row, {"key", "text", "code"}, "an entry of " + where);
-        MenuEntry entry{NeedText(row, "key", "an entry of " + where),
-                        NeedText(row, "text", "an entry of " + where),
-                        OptionalText(row, "code", "an entry of " + where)};
-        if (!entry.code.empty()) {
-            const bool known =
-                flutes ? std::ranges::any_of(catalogue.flutes,
-                                             [&](const FluteEntry& f) { return f.code == entry.code; })
-                       : FindGradeFamily(entry.code, catalogue) != nullptr;
-            if (!known)
-                Fail(row, "the entry " + Quote(entry.key) + " of " + where + " chooses " + Quote(entry.code) +
-                              ", which is not there");
-        }
-        menu.entries.push_back(std::move(entry));
-    });
+    const std::string anEntry = WithArgs(Tr("CatalogueReading", "an entry of %1"), {where});
+    ForEachTable(
+        NeedArray(table, "entries", where), WithArgs(Tr("CatalogueReading", "the entries of %1"), {where}),
+        [&](const toml::table& row) {
+            OnlyKnownKeys(row, {"key", "text", "code"}, anEntry);
+            MenuEntry entry{NeedText(row, "key", anEntry), NeedText(row, "text", anEntry),
+                            OptionalText(row, "code", anEntry)};
+            if (!entry.code.empty()) {
+                const bool known =
+                    flutes ? std::ranges::any_of(catalogue.flutes,
+                                                 [&](const FluteEntry& f) { return f.code == entry.code; })
+                           : FindGradeFamily(entry.code, catalogue) != nullptr;
+                if (!known)
+                    Fail(row,
+                         WithArgs(Tr("CatalogueReading", "the entry %1 of %2 chooses %3, which is not there"),
+                                  {Quote(entry.key), where, Quote(entry.code)}));
+            }
+            menu.entries.push_back(std::move(entry));
+        });
     return menu;
 }
 
@@ -441,7 +491,7 @@ double ShareOf(const toml::node& node, const std::string& what)
 {
     const double share = NumberOf(node, what);
     if (!(share > 0 && share <= 1))
-        Fail(node, what + " must be above 0 and at most 1");
+        Fail(node, WithArgs(Tr("CatalogueReading", "%1 must be above 0 and at most 1"), {what}));
     return share;
 }
 
@@ -449,24 +499,26 @@ std::vector<ShareRow> ReadShareRows(const toml::table& worksheet, std::string_vi
 {
     const std::string where = "[worksheet]";
     const toml::array& list = NeedArray(worksheet, key, where);
+    const std::string rowsOf = Of(Quote(key), where);
     if (list.empty())
-        Fail(list, Quote(key) + " of " + where + " has no rows");
+        Fail(list, WithArgs(Tr("CatalogueReading", "%1 has no rows"), {rowsOf}));
     std::vector<ShareRow> rows;
-    ForEachTable(list, Quote(key) + " of " + where, [&](const toml::table& row) {
-        const std::string what = "a row of " + Quote(key) + " of " + where;
+    ForEachTable(list, rowsOf, [&](const toml::table& row) {
+        const std::string what = WithArgs(Tr("CatalogueReading", "a row of %1"), {rowsOf});
         OnlyKnownKeys(row, {at, "share"}, what);
         const toml::node& atNode = Need(row, at, what);
-        const double value = PositiveOf(atNode, Quote(at) + " of " + what);
+        const double value = PositiveOf(atNode, Of(Quote(at), what));
         if (!rows.empty() && !(value > rows.back().at))
             Fail(atNode,
-                 "the rows of " + Quote(key) + " of " + where + " are not in rising " + std::string(at));
+                 WithArgs(Tr("CatalogueReading", "the rows of %1 are not in rising %2"), {rowsOf, at}));
         const toml::node& shareNode = Need(row, "share", what);
-        const double share = ShareOf(shareNode, "\"share\" of " + what);
+        const double share = ShareOf(shareNode, Of(Quote("share"), what));
         // Longer under load, or damper, a case keeps no more of its
         // strength; what the board carries is found on that.
         if (!rows.empty() && share > rows.back().share)
-            Fail(shareNode, "the shares of " + Quote(key) + " of " + where +
-                                " rise: a row keeps more than the one before it");
+            Fail(shareNode, WithArgs(Tr("CatalogueReading",
+                                        "the shares of %1 rise: a row keeps more than the one before it"),
+                                     {rowsOf}));
         rows.push_back({value, share});
     });
     return rows;
@@ -481,7 +533,7 @@ WorksheetShares ReadWorksheet(const toml::table& worksheet)
     for (auto [key, share] :
          {std::pair{"column", &shares.column}, std::pair{"interlocking", &shares.interlocking},
           std::pair{"overhang", &shares.overhang}})
-        *share = ShareOf(Need(worksheet, key, "[worksheet]"), Quote(key) + " of [worksheet]");
+        *share = ShareOf(Need(worksheet, key, "[worksheet]"), Of(Quote(key), "[worksheet]"));
     return shares;
 }
 
@@ -512,8 +564,10 @@ void CheckLadderLiners(const toml::array& ladder, const Catalogue& catalogue)
                 return LookupCct(*family->table, weight, crush);
             });
             if (!held)
-                Fail(*ladder.get(step), "a ladder step names " + Grammage(grammages[at]) + " for the " +
-                                            LadderPapers[at] + ", which no family of [menus.liner] has");
+                Fail(*ladder.get(step),
+                     WithArgs(Tr("CatalogueReading",
+                                 "a ladder step names %1 for the %2, which no family of [menus.liner] has"),
+                              {Grammage(grammages[at]), Tr("CatalogueReading", LadderPapers[at])}));
         }
     }
 }
@@ -535,11 +589,16 @@ void CheckConversion(const toml::node& at, const std::string& name,
             float share = *grade.crush;
             convert(share, catalogue);
             if (!(share > 0 && std::isfinite(share))) {
-                std::ostringstream what;
-                what << name << " of [strength] turns the crush value " << *grade.crush << " of grade "
-                     << Quote(grade.key) << " of family " << Quote(family->code) << " into a share of "
-                     << share << ": it must give a share above 0 for every crush value it converts";
-                Fail(at, what.str());
+                std::ostringstream crush;
+                crush << *grade.crush;
+                std::ostringstream given;
+                given << share;
+                Fail(at,
+                     WithArgs(
+                         Tr("CatalogueReading",
+                            "%1 of [strength] turns the crush value %2 of grade %3 of family %4 into a share "
+                            "of %5: it must give a share above 0 for every crush value it converts"),
+                         {name, crush.str(), Quote(grade.key), Quote(family->code), given.str()}));
             }
         }
     }
@@ -551,15 +610,15 @@ Catalogue ReadRoot(const toml::table& root)
     OnlyKnownKeys(root,
                   {"catalogue", "strength", "flutes", "double_wall", "search", "reference_grades", "tables",
                    "families", "menus", "worksheet", "blank", "prices"},
-                  "the catalogue");
-    const toml::table& about = NeedTable(root, "catalogue", "the file");
+                  Tr("CatalogueReading", "the catalogue"));
+    const toml::table& about = NeedTable(root, "catalogue", Tr("CatalogueReading", "the file"));
     OnlyKnownKeys(about, {"name", "date"}, "[catalogue]");
     catalogue.name = NeedText(about, "name", "[catalogue]");
     if (catalogue.name.empty())
-        Fail(Need(about, "name", "[catalogue]"), "the catalogue's name is empty");
+        Fail(Need(about, "name", "[catalogue]"), Tr("CatalogueReading", "the catalogue's name is empty"));
     catalogue.date = OptionalText(about, "date", "[catalogue]");
 
-    const toml::table& strength = NeedTable(root, "strength", "the catalogue");
+    const toml::table& strength = NeedTable(root, "strength", Tr("CatalogueReading", "the catalogue"));
     OnlyKnownKeys(strength, {"mckee_constant", "liner_conversion", "fluting_conversion"}, "[strength]");
     catalogue.mcKeeConstant = NeedMcKeeConstant(strength);
     const std::vector<double> liner = Coefficients(strength, "liner_conversion", 4);
@@ -571,7 +630,7 @@ Catalogue ReadRoot(const toml::table& root)
     catalogue.glueFlap = BuiltInCatalogue().glueFlap;
     catalogue.blankTrim = BuiltInCatalogue().blankTrim;
     if (root.get("blank")) {
-        const toml::table& blank = NeedTable(root, "blank", "the catalogue");
+        const toml::table& blank = NeedTable(root, "blank", Tr("CatalogueReading", "the catalogue"));
         OnlyKnownKeys(blank, {"glue_flap_mm", "trim_mm"}, "[blank]");
         catalogue.glueFlap = OptionalFigure(blank, "glue_flap_mm", "[blank]", catalogue.glueFlap);
         catalogue.blankTrim = OptionalFigure(blank, "trim_mm", "[blank]", catalogue.blankTrim);
@@ -580,12 +639,13 @@ Catalogue ReadRoot(const toml::table& root)
     std::map<const GradeTable*, TablePrices> tablePrices;
     ReadTables(root, catalogue, byName, tablePrices);
     if (root.get("prices")) {
-        const toml::table& prices = NeedTable(root, "prices", "the catalogue");
+        const toml::table& prices = NeedTable(root, "prices", Tr("CatalogueReading", "the catalogue"));
         OnlyKnownKeys(prices, {"currency", "conversion_per_m2", "carbon_kg_per_tonne"}, "[prices]");
         PriceList list;
         list.currency = NeedText(prices, "currency", "[prices]");
         if (list.currency.empty())
-            Fail(Need(prices, "currency", "[prices]"), "the currency of [prices] is empty");
+            Fail(Need(prices, "currency", "[prices]"),
+                 Tr("CatalogueReading", "the currency of [prices] is empty"));
         list.conversionPerSquareMetre = OptionalFigure(prices, "conversion_per_m2", "[prices]", 0);
         if (prices.get("carbon_kg_per_tonne"))
             list.carbonPerTonne = NeedFigure(prices, "carbon_kg_per_tonne", "[prices]");
@@ -595,27 +655,33 @@ Catalogue ReadRoot(const toml::table& root)
     ReadFamilies(root, catalogue, byName);
     ReadSearch(root, catalogue);
 
-    ForEachTable(NeedArray(root, "reference_grades", "the catalogue"), "reference_grades",
-                 [&](const toml::table& entry) {
-                     const std::string label = NeedText(entry, "label", "a reference grade");
-                     const std::string where = "reference grade " + Quote(label);
-                     OnlyKnownKeys(entry, {"label", "ect", "caliper_cm"}, where);
-                     catalogue.referenceGrades.push_back({label, NeedPositive(entry, "ect", where),
-                                                          NeedPositive(entry, "caliper_cm", where)});
-                 });
+    ForEachTable(
+        NeedArray(root, "reference_grades", Tr("CatalogueReading", "the catalogue")), "reference_grades",
+        [&](const toml::table& entry) {
+            const std::string label = NeedText(entry, "label", Tr("CatalogueReading", "a reference grade"));
+            const std::string where = WithArgs(Tr("CatalogueReading", "reference grade %1"), {Quote(label)});
+            OnlyKnownKeys(entry, {"label", "ect", "caliper_cm"}, where);
+            catalogue.referenceGrades.push_back(
+                {label, NeedPositive(entry, "ect", where), NeedPositive(entry, "caliper_cm", where)});
+        });
     if (catalogue.referenceGrades.size() != 3)
-        Fail(NeedArray(root, "reference_grades", "the catalogue"), "the chart needs three reference grades");
+        Fail(NeedArray(root, "reference_grades", Tr("CatalogueReading", "the catalogue")),
+             Tr("CatalogueReading", "the chart needs three reference grades"));
 
-    const toml::table& menus = NeedTable(root, "menus", "the catalogue");
+    const toml::table& menus = NeedTable(root, "menus", Tr("CatalogueReading", "the catalogue"));
     OnlyKnownKeys(menus, {"flute", "liner", "fluting"}, "[menus]");
     catalogue.fluteMenu = ReadMenu(menus, "flute", catalogue, true);
     catalogue.linerMenu = ReadMenu(menus, "liner", catalogue, false);
     catalogue.flutingMenu = ReadMenu(menus, "fluting", catalogue, false);
 
     // A catalogue written before the worksheet came takes its published shares.
-    catalogue.worksheet = root.get("worksheet") ? ReadWorksheet(NeedTable(root, "worksheet", "the catalogue"))
-                                                : PublishedWorksheet();
-    CheckLadderLiners(NeedArray(NeedTable(root, "search", "the catalogue"), "ladder", "[search]"), catalogue);
+    catalogue.worksheet =
+        root.get("worksheet")
+            ? ReadWorksheet(NeedTable(root, "worksheet", Tr("CatalogueReading", "the catalogue")))
+            : PublishedWorksheet();
+    CheckLadderLiners(
+        NeedArray(NeedTable(root, "search", Tr("CatalogueReading", "the catalogue")), "ladder", "[search]"),
+        catalogue);
     CheckConversion(Need(strength, "liner_conversion", "[strength]"), "\"liner_conversion\"",
                     FamiliesOf(catalogue.linerMenu, catalogue.centreFamily, catalogue), ConvertLinerCct,
                     catalogue);
@@ -654,18 +720,20 @@ CatalogueReading ReadCatalogueFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return {std::nullopt,
-                CatalogueProblem{path, 0, 0, std::string("cannot be read: ") + std::strerror(errno)}};
+        return {std::nullopt, CatalogueProblem{path, 0, 0,
+                                               WithArgs(Tr("CatalogueReading", "cannot be read: %1"),
+                                                        {std::strerror(errno)})}};
     // Read no further than the largest catalogue, so that a wrong name
     // such as /dev/zero is refused rather than read until memory runs out.
     std::string text(LargestCatalogueFile + 1, '\0');
     in.read(text.data(), std::streamsize(text.size()));
     if (in.bad())
-        return {std::nullopt, CatalogueProblem{path, 0, 0, "cannot be read"}};
+        return {std::nullopt, CatalogueProblem{path, 0, 0, Tr("CatalogueReading", "cannot be read")}};
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > LargestCatalogueFile)
-        return {std::nullopt,
-                CatalogueProblem{path, 0, 0, "is larger than 16 MiB, which no board catalogue is"}};
+        return {std::nullopt, CatalogueProblem{path, 0, 0,
+                                               Tr("CatalogueReading",
+                                                  "is larger than 16 MiB, which no board catalogue is")}};
     CatalogueReading reading = ReadCatalogue(text, path);
     if (reading.catalogue)
         reading.catalogue->file = path;

@@ -1,5 +1,7 @@
 #include "catalogue/CatalogueFile.h"
 
+#include "text/Translation.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -257,13 +259,14 @@ std::optional<std::string> WriteNewCatalogueFile(const Catalogue& catalogue, con
     // "x": the file is made here, or the writing fails.
     std::FILE* file = std::fopen(path.c_str(), "wx");
     if (!file)
-        return "cannot write " + path + ": " + std::strerror(errno);
+        return WithArgs(Tr("CatalogueWriting", "cannot write %1: %2"), {path, std::strerror(errno)});
     const std::string text = CatalogueText(catalogue);
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     const bool closed = std::fclose(file) == 0;
     if (written && closed)
         return std::nullopt;
-    const std::string problem = "cannot write " + path + ": " + std::strerror(errno);
+    const std::string problem =
+        WithArgs(Tr("CatalogueWriting", "cannot write %1: %2"), {path, std::strerror(errno)});
     std::remove(path.c_str());
     return problem;
 }

@@ -653,6 +653,304 @@ Für Maße in ZOLL stellen Sie den Zahlen ein &apos;I&apos; voran</translation>
     </message>
 </context>
 <context>
+    <name>CatalogueReading</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is no key of %2; the nearest is %3</source>
+        <translation>%1 ist kein Schlüssel von %2; der nächstliegende ist %3</translation>
+    </message>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1 hat kein %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a table</source>
+        <translation>%1 ist keine Tabelle</translation>
+    </message>
+    <message>
+        <source>%1 is not a list</source>
+        <translation>%1 ist keine Liste</translation>
+    </message>
+    <message>
+        <source>%1 is not a text in quotes</source>
+        <translation>%1 ist kein Text in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>%1 is not a finite number</source>
+        <translation>%1 ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 must be above 0</source>
+        <translation>%1 muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>%1 must not be below 0</source>
+        <translation>%1 darf nicht unter 0 liegen</translation>
+    </message>
+    <message>
+        <source>%1 must be below a billion</source>
+        <translation>%1 muss unter einer Milliarde liegen</translation>
+    </message>
+    <message>
+        <source>%1 is too large</source>
+        <translation>%1 ist zu groß</translation>
+    </message>
+    <message>
+        <source>an entry of %1 is not a table</source>
+        <translation>ein Eintrag (%1) ist keine Tabelle</translation>
+    </message>
+    <message>
+        <source>%1 must be from 1 to 1000</source>
+        <translation>%1 muss zwischen 1 und 1000 liegen</translation>
+    </message>
+    <message>
+        <source>%1 has %2 coefficients where it needs %3</source>
+        <translation>%1 hat %2 Koeffizienten, wo es %3 braucht</translation>
+    </message>
+    <message>
+        <source>a coefficient of %1</source>
+        <translation>ein Koeffizient (%1)</translation>
+    </message>
+    <message>
+        <source>the catalogue</source>
+        <translation>der Katalog</translation>
+    </message>
+    <message>
+        <source>a table</source>
+        <translation>eine Tabelle</translation>
+    </message>
+    <message>
+        <source>table %1</source>
+        <translation>Tabelle %1</translation>
+    </message>
+    <message>
+        <source>%1 is named twice</source>
+        <translation>%1 ist zweimal genannt</translation>
+    </message>
+    <message>
+        <source>%1 is not true or false</source>
+        <translation>%1 ist weder true noch false</translation>
+    </message>
+    <message>
+        <source>the alias of %1</source>
+        <translation>der Alias (%1)</translation>
+    </message>
+    <message>
+        <source>%1 has no grades</source>
+        <translation>%1 hat keine Sorten</translation>
+    </message>
+    <message>
+        <source>the grades of %1</source>
+        <translation>die Sorten (%1)</translation>
+    </message>
+    <message>
+        <source>a grade of %1</source>
+        <translation>eine Sorte (%1)</translation>
+    </message>
+    <message>
+        <source>grade %1 of %2</source>
+        <translation>Sorte %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has an empty key</source>
+        <translation>%1 hat einen leeren Schlüssel</translation>
+    </message>
+    <message>
+        <source>the key %1 stands twice in %2</source>
+        <translation>der Schlüssel %1 steht zweimal in %2</translation>
+    </message>
+    <message>
+        <source>the grammage of %1</source>
+        <translation>das Flächengewicht (%1)</translation>
+    </message>
+    <message>
+        <source>the crush table of %1 is not in rising grammage at %2</source>
+        <translation>die Stauchtabelle (%1) ist bei %2 nicht nach steigendem Flächengewicht geordnet</translation>
+    </message>
+    <message>
+        <source>the crush value of %1</source>
+        <translation>der Stauchwert (%1)</translation>
+    </message>
+    <message>
+        <source>a family</source>
+        <translation>eine Familie</translation>
+    </message>
+    <message>
+        <source>family %1</source>
+        <translation>Familie %1</translation>
+    </message>
+    <message>
+        <source>a family has an empty code</source>
+        <translation>eine Familie hat ein leeres Kürzel</translation>
+    </message>
+    <message>
+        <source>%1 stands twice</source>
+        <translation>%1 steht zweimal</translation>
+    </message>
+    <message>
+        <source>%1 names the table %2, which is not there</source>
+        <translation>%1 nennt die Tabelle %2, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>a flute</source>
+        <translation>eine Welle</translation>
+    </message>
+    <message>
+        <source>flute %1</source>
+        <translation>Welle %1</translation>
+    </message>
+    <message>
+        <source>the double-wall flute %1 is not among the flutes</source>
+        <translation>die zweiwellige Welle %1 ist nicht unter den Wellen</translation>
+    </message>
+    <message>
+        <source>the flute %1 that other codes read as is not among the flutes</source>
+        <translation>die Welle %1, als die andere Kürzel gelesen werden, ist nicht unter den Wellen</translation>
+    </message>
+    <message>
+        <source>%1 needs the two walls&apos; take-up factors</source>
+        <translation>%1 braucht die Einzugsfaktoren der beiden Wellen</translation>
+    </message>
+    <message>
+        <source>a double-wall take-up factor</source>
+        <translation>ein Einzugsfaktor der zweiwelligen Wellpappe</translation>
+    </message>
+    <message>
+        <source>outer liner</source>
+        <translation>Außendecke</translation>
+    </message>
+    <message>
+        <source>inner liner</source>
+        <translation>Innendecke</translation>
+    </message>
+    <message>
+        <source>fluting</source>
+        <translation>Wellenpapier</translation>
+    </message>
+    <message>
+        <source>%1 names the family %2, which is not there</source>
+        <translation>%1 nennt die Familie %2, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>%1 names %2, which the family %3 lacks</source>
+        <translation>%1 nennt %2, das der Familie %3 fehlt</translation>
+    </message>
+    <message>
+        <source>the centre liner</source>
+        <translation>die Mitteldecke</translation>
+    </message>
+    <message>
+        <source>the ladder of [search] has no steps</source>
+        <translation>die Sortenreihe von [search] hat keine Stufen</translation>
+    </message>
+    <message>
+        <source>a ladder step is not three grammages: outer liner, inner liner, fluting</source>
+        <translation>eine Stufe der Sortenreihe sind nicht drei Flächengewichte: Außendecke, Innendecke, Wellenpapier</translation>
+    </message>
+    <message>
+        <source>a ladder step</source>
+        <translation>eine Stufe der Sortenreihe</translation>
+    </message>
+    <message>
+        <source>a ladder grammage</source>
+        <translation>ein Flächengewicht der Sortenreihe</translation>
+    </message>
+    <message>
+        <source>a ladder step has a lighter %1 (%2) than the step before it (%3): the ladder climbs from the lightest board</source>
+        <translation>eine Stufe der Sortenreihe hat eine leichtere %1 (%2) als die Stufe davor (%3): die Reihe steigt von der leichtesten Wellpappe an</translation>
+    </message>
+    <message>
+        <source>an entry of %1</source>
+        <translation>ein Eintrag (%1)</translation>
+    </message>
+    <message>
+        <source>the entries of %1</source>
+        <translation>die Einträge (%1)</translation>
+    </message>
+    <message>
+        <source>the entry %1 of %2 chooses %3, which is not there</source>
+        <translation>der Eintrag %1 (%2) wählt %3, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>%1 must be above 0 and at most 1</source>
+        <translation>%1 muss über 0 und höchstens 1 sein</translation>
+    </message>
+    <message>
+        <source>%1 has no rows</source>
+        <translation>%1 hat keine Zeilen</translation>
+    </message>
+    <message>
+        <source>a row of %1</source>
+        <translation>eine Zeile (%1)</translation>
+    </message>
+    <message>
+        <source>the rows of %1 are not in rising %2</source>
+        <translation>die Zeilen (%1) steigen nicht in %2</translation>
+    </message>
+    <message>
+        <source>the shares of %1 rise: a row keeps more than the one before it</source>
+        <translation>die Anteile (%1) steigen: eine Zeile behält mehr als die vorige</translation>
+    </message>
+    <message>
+        <source>a ladder step names %1 for the %2, which no family of [menus.liner] has</source>
+        <translation>eine Stufe der Sortenreihe nennt %1 für die %2, was keine Familie von [menus.liner] hat</translation>
+    </message>
+    <message>
+        <source>%1 of [strength] turns the crush value %2 of grade %3 of family %4 into a share of %5: it must give a share above 0 for every crush value it converts</source>
+        <translation>%1 ([strength]) macht aus dem Stauchwert %2 der Sorte %3 der Familie %4 einen Anteil von %5: er muss für jeden Stauchwert, den er umrechnet, einen Anteil über 0 ergeben</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>die Datei</translation>
+    </message>
+    <message>
+        <source>the catalogue&apos;s name is empty</source>
+        <translation>der Name des Katalogs ist leer</translation>
+    </message>
+    <message>
+        <source>the currency of [prices] is empty</source>
+        <translation>die Währung von [prices] ist leer</translation>
+    </message>
+    <message>
+        <source>a reference grade</source>
+        <translation>eine Vergleichssorte</translation>
+    </message>
+    <message>
+        <source>reference grade %1</source>
+        <translation>Vergleichssorte %1</translation>
+    </message>
+    <message>
+        <source>the chart needs three reference grades</source>
+        <translation>das Diagramm braucht drei Vergleichssorten</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>is larger than 16 MiB, which no board catalogue is</source>
+        <translation>ist größer als 16 MiB, was kein Papierkatalog ist</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueWriting</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+</context>
+<context>
     <name>Comp1</name>
     <message>
         <source>Contents</source>

@@ -653,6 +653,304 @@ Pour des mesures en POUCES, faites précéder les chiffres de « I »</translati
     </message>
 </context>
 <context>
+    <name>CatalogueReading</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is no key of %2; the nearest is %3</source>
+        <translation>%1 n’est pas une clé de %2 ; la plus proche est %3</translation>
+    </message>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1 n’a pas de %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a table</source>
+        <translation>%1 n’est pas une table</translation>
+    </message>
+    <message>
+        <source>%1 is not a list</source>
+        <translation>%1 n’est pas une liste</translation>
+    </message>
+    <message>
+        <source>%1 is not a text in quotes</source>
+        <translation>%1 n’est pas un texte entre guillemets</translation>
+    </message>
+    <message>
+        <source>%1 is not a finite number</source>
+        <translation>%1 n’est pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 must be above 0</source>
+        <translation>%1 doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>%1 must not be below 0</source>
+        <translation>%1 ne doit pas être inférieur à 0</translation>
+    </message>
+    <message>
+        <source>%1 must be below a billion</source>
+        <translation>%1 doit être inférieur à un milliard</translation>
+    </message>
+    <message>
+        <source>%1 is too large</source>
+        <translation>%1 est trop grand</translation>
+    </message>
+    <message>
+        <source>an entry of %1 is not a table</source>
+        <translation>une entrée (%1) n’est pas une table</translation>
+    </message>
+    <message>
+        <source>%1 must be from 1 to 1000</source>
+        <translation>%1 doit être compris entre 1 et 1000</translation>
+    </message>
+    <message>
+        <source>%1 has %2 coefficients where it needs %3</source>
+        <translation>%1 a %2 coefficients là où il en faut %3</translation>
+    </message>
+    <message>
+        <source>a coefficient of %1</source>
+        <translation>un coefficient (%1)</translation>
+    </message>
+    <message>
+        <source>the catalogue</source>
+        <translation>le catalogue</translation>
+    </message>
+    <message>
+        <source>a table</source>
+        <translation>une table</translation>
+    </message>
+    <message>
+        <source>table %1</source>
+        <translation>table %1</translation>
+    </message>
+    <message>
+        <source>%1 is named twice</source>
+        <translation>%1 est nommé deux fois</translation>
+    </message>
+    <message>
+        <source>%1 is not true or false</source>
+        <translation>%1 n’est ni true ni false</translation>
+    </message>
+    <message>
+        <source>the alias of %1</source>
+        <translation>l’alias (%1)</translation>
+    </message>
+    <message>
+        <source>%1 has no grades</source>
+        <translation>%1 n’a aucune qualité</translation>
+    </message>
+    <message>
+        <source>the grades of %1</source>
+        <translation>les qualités (%1)</translation>
+    </message>
+    <message>
+        <source>a grade of %1</source>
+        <translation>une qualité (%1)</translation>
+    </message>
+    <message>
+        <source>grade %1 of %2</source>
+        <translation>qualité %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has an empty key</source>
+        <translation>%1 a une clé vide</translation>
+    </message>
+    <message>
+        <source>the key %1 stands twice in %2</source>
+        <translation>la clé %1 figure deux fois dans %2</translation>
+    </message>
+    <message>
+        <source>the grammage of %1</source>
+        <translation>le grammage (%1)</translation>
+    </message>
+    <message>
+        <source>the crush table of %1 is not in rising grammage at %2</source>
+        <translation>la table d’écrasement (%1) n’est pas en grammage croissant à %2</translation>
+    </message>
+    <message>
+        <source>the crush value of %1</source>
+        <translation>la valeur d’écrasement (%1)</translation>
+    </message>
+    <message>
+        <source>a family</source>
+        <translation>une famille</translation>
+    </message>
+    <message>
+        <source>family %1</source>
+        <translation>famille %1</translation>
+    </message>
+    <message>
+        <source>a family has an empty code</source>
+        <translation>une famille a un code vide</translation>
+    </message>
+    <message>
+        <source>%1 stands twice</source>
+        <translation>%1 figure deux fois</translation>
+    </message>
+    <message>
+        <source>%1 names the table %2, which is not there</source>
+        <translation>%1 nomme la table %2, qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>a flute</source>
+        <translation>une cannelure</translation>
+    </message>
+    <message>
+        <source>flute %1</source>
+        <translation>cannelure %1</translation>
+    </message>
+    <message>
+        <source>the double-wall flute %1 is not among the flutes</source>
+        <translation>la cannelure double %1 n’est pas parmi les cannelures</translation>
+    </message>
+    <message>
+        <source>the flute %1 that other codes read as is not among the flutes</source>
+        <translation>la cannelure %1, sous laquelle se lisent les autres codes, n’est pas parmi les cannelures</translation>
+    </message>
+    <message>
+        <source>%1 needs the two walls&apos; take-up factors</source>
+        <translation>%1 a besoin des facteurs d’embuvage des deux cannelures</translation>
+    </message>
+    <message>
+        <source>a double-wall take-up factor</source>
+        <translation>un facteur d’embuvage de la double cannelure</translation>
+    </message>
+    <message>
+        <source>outer liner</source>
+        <translation>couverture extérieure</translation>
+    </message>
+    <message>
+        <source>inner liner</source>
+        <translation>couverture intérieure</translation>
+    </message>
+    <message>
+        <source>fluting</source>
+        <translation>cannelure</translation>
+    </message>
+    <message>
+        <source>%1 names the family %2, which is not there</source>
+        <translation>%1 nomme la famille %2, qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>%1 names %2, which the family %3 lacks</source>
+        <translation>%1 nomme %2, qui manque à la famille %3</translation>
+    </message>
+    <message>
+        <source>the centre liner</source>
+        <translation>la couverture centrale</translation>
+    </message>
+    <message>
+        <source>the ladder of [search] has no steps</source>
+        <translation>la gamme de [search] n’a aucun échelon</translation>
+    </message>
+    <message>
+        <source>a ladder step is not three grammages: outer liner, inner liner, fluting</source>
+        <translation>un échelon de la gamme n’est pas trois grammages : couverture extérieure, couverture intérieure, cannelure</translation>
+    </message>
+    <message>
+        <source>a ladder step</source>
+        <translation>un échelon de la gamme</translation>
+    </message>
+    <message>
+        <source>a ladder grammage</source>
+        <translation>un grammage de la gamme</translation>
+    </message>
+    <message>
+        <source>a ladder step has a lighter %1 (%2) than the step before it (%3): the ladder climbs from the lightest board</source>
+        <translation>un échelon de la gamme a une %1 plus légère (%2) que l’échelon précédent (%3) : la gamme monte depuis le carton le plus léger</translation>
+    </message>
+    <message>
+        <source>an entry of %1</source>
+        <translation>une entrée (%1)</translation>
+    </message>
+    <message>
+        <source>the entries of %1</source>
+        <translation>les entrées (%1)</translation>
+    </message>
+    <message>
+        <source>the entry %1 of %2 chooses %3, which is not there</source>
+        <translation>l’entrée %1 (%2) choisit %3, qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>%1 must be above 0 and at most 1</source>
+        <translation>%1 doit être supérieur à 0 et au plus 1</translation>
+    </message>
+    <message>
+        <source>%1 has no rows</source>
+        <translation>%1 n’a aucune ligne</translation>
+    </message>
+    <message>
+        <source>a row of %1</source>
+        <translation>une ligne (%1)</translation>
+    </message>
+    <message>
+        <source>the rows of %1 are not in rising %2</source>
+        <translation>les lignes (%1) ne sont pas en %2 croissant</translation>
+    </message>
+    <message>
+        <source>the shares of %1 rise: a row keeps more than the one before it</source>
+        <translation>les parts (%1) augmentent : une ligne garde plus que la précédente</translation>
+    </message>
+    <message>
+        <source>a ladder step names %1 for the %2, which no family of [menus.liner] has</source>
+        <translation>un échelon de la gamme nomme %1 pour la %2, qu’aucune famille de [menus.liner] ne possède</translation>
+    </message>
+    <message>
+        <source>%1 of [strength] turns the crush value %2 of grade %3 of family %4 into a share of %5: it must give a share above 0 for every crush value it converts</source>
+        <translation>%1 ([strength]) change la valeur d’écrasement %2 de la qualité %3 de la famille %4 en une part de %5 : il doit donner une part supérieure à 0 pour chaque valeur d’écrasement qu’il convertit</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>le fichier</translation>
+    </message>
+    <message>
+        <source>the catalogue&apos;s name is empty</source>
+        <translation>le nom du catalogue est vide</translation>
+    </message>
+    <message>
+        <source>the currency of [prices] is empty</source>
+        <translation>la devise de [prices] est vide</translation>
+    </message>
+    <message>
+        <source>a reference grade</source>
+        <translation>une qualité de référence</translation>
+    </message>
+    <message>
+        <source>reference grade %1</source>
+        <translation>qualité de référence %1</translation>
+    </message>
+    <message>
+        <source>the chart needs three reference grades</source>
+        <translation>le graphique a besoin de trois qualités de référence</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>is larger than 16 MiB, which no board catalogue is</source>
+        <translation>dépasse 16 Mio, ce qu’aucun catalogue de cartons ne fait</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueWriting</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>Comp1</name>
     <message>
         <source>Contents</source>

@@ -175,6 +175,11 @@ TEST_F(BatchTool, WorksWithTheCatalogueItFindsOrIsGiven)
     EXPECT_EQ(err, "vantrel-batch: " + (folder / "config/vantrel/catalogue.toml").string() +
                        ":13:18: \"mckee_constant\" of [strength] must be from 1 to 1000\n");
     EXPECT_EQ(out, "");
+    // The fault in the terminal's language, the file's own keys as they are.
+    EXPECT_EQ(
+        Run("'" + examples + "'", "XDG_CONFIG_HOME='" + (folder / "config").string() + "' LANGUAGE=de "), 1);
+    EXPECT_EQ(err, "vantrel-batch: " + (folder / "config/vantrel/catalogue.toml").string() +
+                       ":13:18: \"mckee_constant\" ([strength]) muss zwischen 1 und 1000 liegen\n");
 }
 
 // The files of the test's folder, to see that no temporary file is left.
