@@ -25,6 +25,12 @@ std::vector<int> CellEdges(const std::vector<int>& starts, int last, int l, int 
     return edges;
 }
 
+// A round's work: places and cells each visited twice.
+std::int64_t RoundWork(std::int64_t places, std::int64_t cells)
+{
+    return 2 * (places + cells);
+}
+
 // The pallet reduced to its raster: where places may start, where the
 // cells meet, and how many places there are.
 struct Raster {
@@ -38,8 +44,7 @@ struct Raster {
                    ? 0
                    : std::int64_t(across.size() - 1) * std::int64_t(along.size() - 1);
     }
-    // A round's work, places and cells each visited twice.
-    std::int64_t WorkPerRound() const { return 2 * (places + Cells()); }
+    std::int64_t WorkPerRound() const { return RoundWork(places, Cells()); }
 };
 
 // The places are counted before they are made, so that a model too big
@@ -134,7 +139,7 @@ int PackingBound::Lower(int target, std::int64_t work)
 
 std::int64_t PackingBound::WorkPerRound() const
 {
-    return 2 * (static_cast<std::int64_t>(m_places.size()) + std::int64_t{m_columns} * m_rows);
+    return RoundWork(static_cast<std::int64_t>(m_places.size()), std::int64_t{m_columns} * m_rows);
 }
 
 std::size_t PackingBound::CellAt(int i, int j) const
