@@ -49,10 +49,8 @@ double UserTextValue(std::string_view text)
 
 std::string UnreadableNumberMessage(std::string_view text)
 {
-    std::string message =
-        Tr("Numbers", "\"%1\" is not a number: decimals are written with a comma, as in 12,5.");
-    message.replace(message.find("%1"), 2, text);
-    return message;
+    return WithArgs(Tr("Numbers", "\"%1\" is not a number: decimals are written with a comma, as in 12,5."),
+                    {text});
 }
 
 } // namespace vantrel

@@ -258,7 +258,7 @@ Comp1::Comp1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Comp1"));
     setWindowTitle(
-        Translated(QT_TRANSLATE_NOOP("Comp1", "0200 Series Compression Estimation - Orlenby 25/2/96")));
+        QCoreApplication::translate("Comp1", "0200 Series Compression Estimation - Orlenby 25/2/96"));
     setWindowIcon(CaseIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |

@@ -14,11 +14,6 @@
 namespace vantrel {
 namespace {
 
-QString Translated(const char* text)
-{
-    return QCoreApplication::translate("LanguageChoice", text);
-}
-
 // Each entry holds what the settings keep for it; the current one chosen.
 void Choose(QComboBox& box, const QString& current)
 {
@@ -31,12 +26,12 @@ void Choose(QComboBox& box, const QString& current)
 LanguageChoice::LanguageChoice(QWidget& owner) : QDialog(&owner)
 {
     setObjectName(QStringLiteral("LanguageChoice"));
-    setWindowTitle(Translated(QT_TRANSLATE_NOOP("LanguageChoice", "Language and Numbers")));
+    setWindowTitle(QCoreApplication::translate("LanguageChoice", "Language and Numbers"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_language = new QComboBox(this);
     m_language->setObjectName(QStringLiteral("Language"));
-    m_language->addItem(Translated(QT_TRANSLATE_NOOP("LanguageChoice", "As the system's")), QString());
+    m_language->addItem(QCoreApplication::translate("LanguageChoice", "As the system's"), QString());
     // Each language by its own name, as its speakers look for it.
     for (const QString& code : QStringList{QStringLiteral("en")} + TranslatedLanguages()) {
         QString name = QLocale(code).nativeLanguageName();
@@ -48,19 +43,18 @@ LanguageChoice::LanguageChoice(QWidget& owner) : QDialog(&owner)
 
     m_numbers = new QComboBox(this);
     m_numbers->setObjectName(QStringLiteral("Numbers"));
-    m_numbers->addItem(Translated(QT_TRANSLATE_NOOP("LanguageChoice", "As the system writes them")),
-                       QString());
-    m_numbers->addItem(Translated(QT_TRANSLATE_NOOP("LanguageChoice", "12.5, a decimal point")),
+    m_numbers->addItem(QCoreApplication::translate("LanguageChoice", "As the system writes them"), QString());
+    m_numbers->addItem(QCoreApplication::translate("LanguageChoice", "12.5, a decimal point"),
                        QStringLiteral("C"));
-    m_numbers->addItem(Translated(QT_TRANSLATE_NOOP("LanguageChoice", "12,5, a decimal comma")),
+    m_numbers->addItem(QCoreApplication::translate("LanguageChoice", "12,5, a decimal comma"),
                        QStringLiteral("de_DE"));
     Choose(*m_numbers, RememberedNumbersLocale());
 
     auto* form = new QFormLayout;
-    form->addRow(Translated(QT_TRANSLATE_NOOP("LanguageChoice", "Language")), m_language);
-    form->addRow(Translated(QT_TRANSLATE_NOOP("LanguageChoice", "Numbers")), m_numbers);
+    form->addRow(QCoreApplication::translate("LanguageChoice", "Language"), m_language);
+    form->addRow(QCoreApplication::translate("LanguageChoice", "Numbers"), m_numbers);
     auto* when = new QLabel(
-        Translated(QT_TRANSLATE_NOOP("LanguageChoice", "Both take effect when Vantrel starts again.")), this);
+        QCoreApplication::translate("LanguageChoice", "Both take effect when Vantrel starts again."), this);
     when->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &LanguageChoice::Accept);

@@ -36,11 +36,6 @@ private:
     QHelpEngine* m_engine;
 };
 
-QString Translated(const char* text)
-{
-    return QCoreApplication::translate("HelpWindow", text);
-}
-
 QString Escaped(const QString& text)
 {
     return text.toHtmlEscaped();
@@ -51,7 +46,7 @@ QString Escaped(const QString& text)
 HelpWindow::HelpWindow(const QString& helpFile, const QStringList& searched)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(Translated(QT_TRANSLATE_NOOP("HelpWindow", "Vantrel Help")));
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "Vantrel Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     // The viewer lives on its own: closing it never ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -90,12 +85,12 @@ bool HelpWindow::OpenHelpFile(const QString& helpFile)
 
 void HelpWindow::CreateNavigation()
 {
-    QToolBar* bar = addToolBar(Translated(QT_TRANSLATE_NOOP("HelpWindow", "Navigation")));
+    QToolBar* bar = addToolBar(QCoreApplication::translate("HelpWindow", "Navigation"));
     bar->setObjectName(QStringLiteral("Navigation"));
     bar->setMovable(false);
-    QAction* back = bar->addAction(Translated(QT_TRANSLATE_NOOP("HelpWindow", "Back")), m_browser,
-                                   &QTextBrowser::backward);
-    QAction* forward = bar->addAction(Translated(QT_TRANSLATE_NOOP("HelpWindow", "Forward")), m_browser,
+    QAction* back =
+        bar->addAction(QCoreApplication::translate("HelpWindow", "Back"), m_browser, &QTextBrowser::backward);
+    QAction* forward = bar->addAction(QCoreApplication::translate("HelpWindow", "Forward"), m_browser,
                                       &QTextBrowser::forward);
     back->setShortcut(QKeySequence::Back);
     forward->setShortcut(QKeySequence::Forward);
@@ -105,7 +100,7 @@ void HelpWindow::CreateNavigation()
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
     if (!m_engine)
         return;
-    bar->addAction(Translated(QT_TRANSLATE_NOOP("HelpWindow", "Contents")), this,
+    bar->addAction(QCoreApplication::translate("HelpWindow", "Contents"), this,
                    [this] { ShowTopic(ContentsTopic); });
 
     auto* tabs = new QTabWidget;
@@ -120,7 +115,7 @@ void HelpWindow::CreateNavigation()
     });
     // The contents follow the topic shown, however it was reached.
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::MarkInContents);
-    tabs->addTab(contents, Translated(QT_TRANSLATE_NOOP("HelpWindow", "Contents")));
+    tabs->addTab(contents, QCoreApplication::translate("HelpWindow", "Contents"));
 
     QHelpSearchEngine* search = m_engine->searchEngine();
     auto* searchPage = new QWidget;
@@ -134,9 +129,9 @@ void HelpWindow::CreateNavigation()
             [this](const QUrl& url) { m_browser->setSource(url); });
     // The engine indexes the help file for the search by itself once it is
     // registered; asking again would start over and lose that index.
-    tabs->addTab(searchPage, Translated(QT_TRANSLATE_NOOP("HelpWindow", "Search")));
+    tabs->addTab(searchPage, QCoreApplication::translate("HelpWindow", "Search"));
 
-    auto* dock = new QDockWidget(Translated(QT_TRANSLATE_NOOP("HelpWindow", "Topics")), this);
+    auto* dock = new QDockWidget(QCoreApplication::translate("HelpWindow", "Topics"), this);
     dock->setObjectName(QStringLiteral("HelpTopics"));
     dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     dock->setWidget(tabs);
@@ -160,10 +155,9 @@ void HelpWindow::ShowTopic(std::int32_t topic)
         return;
     const QList<QHelpLink> links = m_engine->documentsForIdentifier(QString::number(topic));
     if (links.isEmpty()) {
-        m_browser->setHtml(
-            Translated(QT_TRANSLATE_NOOP("HelpWindow",
-                                         "<h1>Topic not found</h1><p>The help file has no topic %1.</p>"))
-                .arg(topic));
+        m_browser->setHtml(QCoreApplication::translate(
+                               "HelpWindow", "<h1>Topic not found</h1><p>The help file has no topic %1.</p>")
+                               .arg(topic));
         return;
     }
     m_browser->setSource(links.first().url);
@@ -171,16 +165,16 @@ void HelpWindow::ShowTopic(std::int32_t topic)
 
 void HelpWindow::ShowNotFound(const QStringList& searched)
 {
-    QString page = Translated(QT_TRANSLATE_NOOP(
+    QString page = QCoreApplication::translate(
         "HelpWindow", "<h1>No help file</h1><p>Vantrel found no help file. It looked for it in these "
-                      "places, in this order:</p><ul>"));
+                      "places, in this order:</p><ul>");
     for (const QString& place : searched)
         page += QStringLiteral("<li>") + Escaped(place) + QStringLiteral("</li>");
-    page += Translated(QT_TRANSLATE_NOOP(
+    page += QCoreApplication::translate(
         "HelpWindow", "</ul><p>Copy vantrel.hlp into one of these folders, or install Vantrel again, to "
-                      "read its help.</p>"));
+                      "read its help.</p>");
     if (!m_problem.isEmpty())
-        page += Translated(QT_TRANSLATE_NOOP("HelpWindow", "<p>The help file could not be read: %1</p>"))
+        page += QCoreApplication::translate("HelpWindow", "<p>The help file could not be read: %1</p>")
                     .arg(Escaped(m_problem));
     m_browser->setHtml(page);
 }
